@@ -1,0 +1,120 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+namespace detail {
+struct SlotBase
+{
+    bool subscribed = true;
+};
+} // namespace detail
+
+// Unsubscribes when dropped. Moving keeps the subscription; a copy (made when a
+// component's object is copied) subscribes to nothing.
+class Subscription
+{
+public:
+    Subscription() = default;
+    explicit Subscription(std::weak_ptr<detail::SlotBase> slot) : m_slot(std::move(slot)) {}
+    Subscription(const Subscription&) {}
+    Subscription& operator=(const Subscription& other)
+    {
+        if (this != &other)
+            Reset();
+        return *this;
+    }
+    Subscription(Subscription&& other) noexcept : m_slot(std::move(other.m_slot)) {}
+    Subscription& operator=(Subscription&& other) noexcept
+    {
+        if (this != &other) {
+            Reset();
+            m_slot = std::move(other.m_slot);
+        }
+        return *this;
+    }
+    ~Subscription() { Reset(); }
+
+    void Reset()
+    {
+        if (auto slot = m_slot.lock())
+            slot->subscribed = false;
+        m_slot.reset();
+    }
+    bool IsSubscribed() const
+    {
+        auto slot = m_slot.lock();
+        return slot && slot->subscribed;
+    }
+
+private:
+    std::weak_ptr<detail::SlotBase> m_slot;
+};
+
+// A multicast event raised synchronously. Listeners may subscribe and unsubscribe
+// while it is being raised: those added during a raise first hear the next one, and
+// those removed are not called again. A copy of an event has no listeners.
+template <typename... Args> class Event
+{
+public:
+    using Listener = std::function<void(Args...)>;
+
+    Event() = default;
+    Event(const Event&) {}
+    Event& operator=(const Event&) { return *this; }
+    ~Event()
+    {
+        for (auto& slot : m_slots)
+            slot->subscribed = false;
+    }
+
+    [[nodiscard]] Subscription Subscribe(Listener listener)
+    {
+        Compact();
+        auto slot = std::make_shared<Slot>();
+        slot->listener = std::move(listener);
+        m_slots.push_back(slot);
+        return Subscription(slot);
+    }
+
+    void Raise(Args... args)
+    {
+        ++m_raising;
+        const size_t count = m_slots.size();
+        for (size_t i = 0; i < count; ++i) {
+            std::shared_ptr<Slot> slot = m_slots[i];
+            if (slot->subscribed)
+                slot->listener(args...);
+        }
+        --m_raising;
+        Compact();
+    }
+
+    bool HasListeners() const
+    {
+        for (const auto& slot : m_slots)
+            if (slot->subscribed)
+                return true;
+        return false;
+    }
+
+private:
+    struct Slot : detail::SlotBase
+    {
+        Listener listener;
+    };
+
+    void Compact()
+    {
+        if (m_raising == 0)
+            std::erase_if(m_slots, [](const auto& slot) { return !slot->subscribed; });
+    }
+
+    std::vector<std::shared_ptr<Slot>> m_slots;
+    int m_raising = 0;
+};
+
+} // namespace engine

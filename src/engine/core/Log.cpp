@@ -1,0 +1,40 @@
+#include "engine/core/Log.h"
+
+#include <cstdio>
+
+namespace engine {
+namespace {
+
+Log::Sink& CurrentSink()
+{
+    static Log::Sink sink;
+    return sink;
+}
+
+const char* Prefix(LogLevel level)
+{
+    switch (level) {
+    case LogLevel::Warning:
+        return "warning: ";
+    case LogLevel::Error:
+        return "error: ";
+    case LogLevel::Info:
+        break;
+    }
+    return "";
+}
+
+} // namespace
+
+void Log::Write(LogLevel level, std::string_view message)
+{
+    if (const auto& sink = CurrentSink()) {
+        sink(level, message);
+        return;
+    }
+    std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(message.size()), message.data());
+}
+
+void Log::SetSink(Sink sink) { CurrentSink() = std::move(sink); }
+
+} // namespace engine
