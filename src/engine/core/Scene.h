@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/core/Input.h"
 #include "engine/core/LayoutQueue.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/RoutineScheduler.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 
 #include <functional>
@@ -82,6 +84,9 @@ public:
     void SetGameRandom(std::unique_ptr<RandomSource> random) { m_gameRandom = std::move(random); }
     void SetEffectsRandom(std::unique_ptr<RandomSource> random) { m_effectsRandom = std::move(random); }
     LayoutQueue& Layout() { return m_layout; }
+    // Set by the host before each frame.
+    InputFrame& Input() { return m_input; }
+    ScreenInfo& Screen() { return m_screen; }
     RoutineScheduler& Routines() { return m_routines; }
 
     // The scene's one system of a type, made on first use.
@@ -112,6 +117,8 @@ private:
     std::unique_ptr<RandomSource> m_gameRandom;
     std::unique_ptr<RandomSource> m_effectsRandom;
     LayoutQueue m_layout;
+    InputFrame m_input;
+    ScreenInfo m_screen;
     RoutineScheduler m_routines;
     std::vector<std::unique_ptr<SceneSystem>> m_systems;
     std::unordered_map<std::type_index, std::size_t> m_systemIndex;

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+// Fades, disables or lets touches through a whole subtree at once. Nested groups
+// multiply their alphas; a group that ignores parent groups starts afresh.
+class CanvasGroup : public Component
+{
+public:
+    float Alpha() const { return m_alpha; }
+    void SetAlpha(float alpha) { m_alpha = alpha; }
+    bool IsInteractable() const { return m_interactable; }
+    void SetInteractable(bool interactable) { m_interactable = interactable; }
+    bool BlocksRaycasts() const { return m_blocksRaycasts; }
+    void SetBlocksRaycasts(bool blocks) { m_blocksRaycasts = blocks; }
+    bool IgnoresParentGroups() const { return m_ignoreParentGroups; }
+    void SetIgnoreParentGroups(bool ignore) { m_ignoreParentGroups = ignore; }
+
+private:
+    float m_alpha = 1;
+    bool m_interactable = true;
+    bool m_blocksRaycasts = true;
+    bool m_ignoreParentGroups = false;
+};
+
+} // namespace engine
