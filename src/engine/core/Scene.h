@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Application.h"
 #include "engine/core/Input.h"
 #include "engine/core/LayoutQueue.h"
 #include "engine/core/Object.h"
@@ -87,6 +88,7 @@ public:
     // Set by the host before each frame.
     InputFrame& Input() { return m_input; }
     ScreenInfo& Screen() { return m_screen; }
+    ApplicationSettings& Settings() { return m_settings; }
     RoutineScheduler& Routines() { return m_routines; }
 
     // The scene's one system of a type, made on first use.
@@ -119,6 +121,7 @@ private:
     LayoutQueue m_layout;
     InputFrame m_input;
     ScreenInfo m_screen;
+    ApplicationSettings m_settings;
     RoutineScheduler m_routines;
     std::vector<std::unique_ptr<SceneSystem>> m_systems;
     std::unordered_map<std::type_index, std::size_t> m_systemIndex;

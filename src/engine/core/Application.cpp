@@ -1,0 +1,14 @@
+#include "engine/core/Application.h"
+
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+ApplicationSettings& Application::Settings()
+{
+    static ApplicationSettings detached;
+    Scene* scene = Scene::Current();
+    return scene ? scene->Settings() : detached;
+}
+
+} // namespace engine
