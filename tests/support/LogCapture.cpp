@@ -9,7 +9,10 @@ LogCapture::LogCapture()
     });
 }
 
-LogCapture::~LogCapture() { engine::Log::SetSink({}); }
+LogCapture::~LogCapture()
+{
+    engine::Log::SetSink({});
+}
 
 bool LogCapture::Contains(std::string_view text) const
 {

@@ -21,7 +21,10 @@ Component::~Component()
     StopAllRoutines();
 }
 
-RectTransform& Component::Rect() const { return m_object->Rect(); }
+RectTransform& Component::Rect() const
+{
+    return m_object->Rect();
+}
 
 void Component::SetEnabled(bool enabled)
 {
@@ -43,7 +46,10 @@ bool Component::IsActiveAndEnabled() const
     return m_enabled && !m_destroyed && m_object && m_object->ActiveInHierarchy();
 }
 
-RoutineHandle Component::StartRoutine(Routine routine) { return Launch(std::move(routine), false); }
+RoutineHandle Component::StartRoutine(Routine routine)
+{
+    return Launch(std::move(routine), false);
+}
 
 void Component::Invoke(std::function<void()> action, float seconds)
 {

@@ -35,6 +35,9 @@ void Log::Write(LogLevel level, std::string_view message)
     std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(message.size()), message.data());
 }
 
-void Log::SetSink(Sink sink) { CurrentSink() = std::move(sink); }
+void Log::SetSink(Sink sink)
+{
+    CurrentSink() = std::move(sink);
+}
 
 } // namespace engine

@@ -17,7 +17,10 @@ Object::~Object()
     m_components.clear();
 }
 
-Object* Object::Parent() const { return m_parent && !m_parent->m_isSceneRoot ? m_parent : nullptr; }
+Object* Object::Parent() const
+{
+    return m_parent && !m_parent->m_isSceneRoot ? m_parent : nullptr;
+}
 
 Object& Object::AddChild(std::string name)
 {
@@ -31,7 +34,8 @@ std::unique_ptr<Object> Object::Detach()
 {
     Object* parent = m_parent;
     auto& siblings = parent->m_children;
-    auto found = std::find_if(siblings.begin(), siblings.end(), [this](const auto& item) { return item.get() == this; });
+    auto found = std::find_if(siblings.begin(), siblings.end(),
+                              [this](const auto& item) { return item.get() == this; });
     std::unique_ptr<Object> self = std::move(*found);
     siblings.erase(found);
     m_parent = nullptr;
@@ -295,8 +299,11 @@ std::unique_ptr<Object> Object::Clone() const
     for (const auto& component : m_components) {
         if (component->m_destroyed)
             continue;
-        if (!component->m_cloner)
-            SceneError(fmt::format("has a component of type {} that cannot be copied", typeid(*component).name()));
+        if (!component->m_cloner) {
+            const Component& uncopyable = *component;
+            SceneError(
+                fmt::format("has a component of type {} that cannot be copied", typeid(uncopyable).name()));
+        }
         auto cloned = component->m_cloner(*component);
         Component& attached = *cloned;
         attached.m_object = copy.get();

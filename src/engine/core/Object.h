@@ -70,7 +70,8 @@ public:
     // A component the object cannot do without: a missing one is a scene error.
     template <typename T> T& Require() const;
     template <typename T> T* GetComponentInChildren(bool includeInactive = false) const;
-    template <typename T> void GetComponentsInChildren(std::vector<T*>& found, bool includeInactive = false) const;
+    template <typename T>
+    void GetComponentsInChildren(std::vector<T*>& found, bool includeInactive = false) const;
     template <typename T> T* GetComponentInParent() const;
     std::size_t ComponentCount() const { return m_components.size(); }
     Component& ComponentAt(std::size_t index) const { return *m_components[index]; }

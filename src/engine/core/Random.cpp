@@ -5,7 +5,10 @@
 namespace engine {
 namespace {
 
-std::uint32_t RotateLeft(std::uint32_t value, int shift) { return (value << shift) | (value >> (32 - shift)); }
+std::uint32_t RotateLeft(std::uint32_t value, int shift)
+{
+    return (value << shift) | (value >> (32 - shift));
+}
 
 std::uint64_t SplitMix(std::uint64_t& state)
 {
@@ -60,9 +63,18 @@ int SeededRandom::Range(int min, int max)
     return static_cast<int>(min + static_cast<std::int64_t>(product >> 32));
 }
 
-float SeededRandom::Range(float min, float max) { return min + Value() * (max - min); }
+float SeededRandom::Range(float min, float max)
+{
+    return min + Value() * (max - min);
+}
 
-RandomSource& Random::Game() { return Scene::Current()->GameRandom(); }
-RandomSource& Random::Effects() { return Scene::Current()->EffectsRandom(); }
+RandomSource& Random::Game()
+{
+    return Scene::Current()->GameRandom();
+}
+RandomSource& Random::Effects()
+{
+    return Scene::Current()->EffectsRandom();
+}
 
 } // namespace engine

@@ -32,8 +32,14 @@ glm::vec2 RectTransform::SizeDelta() const
     return m_sizeDelta;
 }
 
-void RectTransform::SetAnchorMin(glm::vec2 value) { SetAnchors(value, m_anchorMax); }
-void RectTransform::SetAnchorMax(glm::vec2 value) { SetAnchors(m_anchorMin, value); }
+void RectTransform::SetAnchorMin(glm::vec2 value)
+{
+    SetAnchors(value, m_anchorMax);
+}
+void RectTransform::SetAnchorMax(glm::vec2 value)
+{
+    SetAnchors(m_anchorMin, value);
+}
 
 void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max)
 {
@@ -123,8 +129,14 @@ void RectTransform::SetSize(glm::vec2 size)
     SetSizeDelta(size - (m_anchorMax - m_anchorMin) * parent.Size());
 }
 
-void RectTransform::SetWidth(float width) { SetSize({width, Size().y}); }
-void RectTransform::SetHeight(float height) { SetSize({Size().x, height}); }
+void RectTransform::SetWidth(float width)
+{
+    SetSize({width, Size().y});
+}
+void RectTransform::SetHeight(float height)
+{
+    SetSize({Size().x, height});
+}
 
 glm::vec2 RectTransform::AnchorReference(const Rect& parentRect) const
 {
@@ -152,9 +164,15 @@ void RectTransform::SetLocalRotation(glm::quat rotation)
     PlacementChanged();
 }
 
-glm::vec3 RectTransform::LocalEulerAngles() const { return glm::degrees(glm::eulerAngles(m_localRotation)); }
+glm::vec3 RectTransform::LocalEulerAngles() const
+{
+    return glm::degrees(glm::eulerAngles(m_localRotation));
+}
 
-void RectTransform::SetLocalEulerAngles(glm::vec3 degrees) { SetLocalRotation(glm::quat(glm::radians(degrees))); }
+void RectTransform::SetLocalEulerAngles(glm::vec3 degrees)
+{
+    SetLocalRotation(glm::quat(glm::radians(degrees)));
+}
 
 void RectTransform::Rotate(glm::vec3 degrees)
 {
@@ -207,7 +225,8 @@ glm::quat RectTransform::Rotation() const
 glm::vec3 RectTransform::LossyScale() const
 {
     const glm::mat4& matrix = LocalToWorld();
-    return {glm::length(glm::vec3(matrix[0])), glm::length(glm::vec3(matrix[1])), glm::length(glm::vec3(matrix[2]))};
+    return {glm::length(glm::vec3(matrix[0])), glm::length(glm::vec3(matrix[1])),
+            glm::length(glm::vec3(matrix[2]))};
 }
 
 std::array<glm::vec3, 4> RectTransform::WorldCorners() const
@@ -224,7 +243,10 @@ bool RectTransform::ContainsScreenPoint(glm::vec2 point) const
     return LocalRect().Contains(glm::vec2(local));
 }
 
-void RectTransform::ParentChanged() { SizeChanged(); }
+void RectTransform::ParentChanged()
+{
+    SizeChanged();
+}
 
 void RectTransform::SizeChanged()
 {
@@ -232,7 +254,10 @@ void RectTransform::SizeChanged()
     m_owner->NotifyRectChanged();
 }
 
-void RectTransform::PlacementChanged() { Invalidate(); }
+void RectTransform::PlacementChanged()
+{
+    Invalidate();
+}
 
 void RectTransform::Invalidate()
 {

@@ -1,9 +1,8 @@
 #pragma once
 
+#include <array>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
-
-#include <array>
 
 namespace engine {
 
@@ -82,7 +81,10 @@ public:
     void SetPosition(glm::vec3 world);
     glm::quat Rotation() const;
     glm::vec3 LossyScale() const;
-    glm::vec3 TransformPoint(glm::vec3 local) const { return glm::vec3(LocalToWorld() * glm::vec4(local, 1)); }
+    glm::vec3 TransformPoint(glm::vec3 local) const
+    {
+        return glm::vec3(LocalToWorld() * glm::vec4(local, 1));
+    }
     glm::vec3 InverseTransformPoint(glm::vec3 world) const
     {
         return glm::vec3(WorldToLocal() * glm::vec4(world, 1));

@@ -145,8 +145,7 @@ struct Routine::promise_type
     detail::WaitAwaiter await_transform(WaitUntil wait);
     detail::WaitAwaiter await_transform(Completable& target);
     template <typename T>
-        requires std::is_base_of_v<Completable, T>
-    detail::WaitAwaiter await_transform(const Weak<T>& target)
+    requires std::is_base_of_v<Completable, T> detail::WaitAwaiter await_transform(const Weak<T>& target)
     {
         return AwaitCompletion(Weak<Completable>(target.Get()));
     }

@@ -4,11 +4,20 @@
 
 namespace engine {
 
-void RoutineScheduler::Add(std::shared_ptr<RoutineState> routine) { m_routines.push_back(std::move(routine)); }
+void RoutineScheduler::Add(std::shared_ptr<RoutineState> routine)
+{
+    m_routines.push_back(std::move(routine));
+}
 
-void RoutineScheduler::Resume(const FrameClock& clock) { Pass(clock, false); }
+void RoutineScheduler::Resume(const FrameClock& clock)
+{
+    Pass(clock, false);
+}
 
-void RoutineScheduler::ResumeAtEndOfFrame(const FrameClock& clock) { Pass(clock, true); }
+void RoutineScheduler::ResumeAtEndOfFrame(const FrameClock& clock)
+{
+    Pass(clock, true);
+}
 
 void RoutineScheduler::Pass(const FrameClock& clock, bool endOfFrame)
 {

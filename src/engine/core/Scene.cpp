@@ -39,9 +39,15 @@ Scene::~Scene()
     CurrentScene() = m_previous;
 }
 
-Scene* Scene::Current() { return CurrentScene(); }
+Scene* Scene::Current()
+{
+    return CurrentScene();
+}
 
-Object& Scene::CreateObject(std::string name) { return m_root->AddChild(std::move(name)); }
+Object& Scene::CreateObject(std::string name)
+{
+    return m_root->AddChild(std::move(name));
+}
 
 Object& Scene::Instantiate(const Object& original, Object* parent, bool keepWorldPlace)
 {
@@ -117,7 +123,10 @@ void Scene::DestroyImmediate(Object& object)
     owned.reset();
 }
 
-std::size_t Scene::ObjectCount() const { return CountObjects(*m_root) - 1; }
+std::size_t Scene::ObjectCount() const
+{
+    return CountObjects(*m_root) - 1;
+}
 
 void Scene::Advance(float realDelta)
 {
@@ -166,8 +175,14 @@ void Scene::DestroyPending()
     }
 }
 
-void Scene::SetFocus(bool focused) { m_root->BroadcastFocus(focused); }
+void Scene::SetFocus(bool focused)
+{
+    m_root->BroadcastFocus(focused);
+}
 
-void Scene::NotifyQuit() { m_root->BroadcastQuit(); }
+void Scene::NotifyQuit()
+{
+    m_root->BroadcastQuit();
+}
 
 } // namespace engine

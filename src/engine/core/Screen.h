@@ -13,7 +13,7 @@ enum class Orientation
 // What the host tells the scene about the screen it draws to.
 struct ScreenInfo
 {
-    int width = 1080;  // drawable pixels
+    int width = 1080; // drawable pixels
     int height = 1920;
     float dpiScale = 1;
     Rect safeArea{0, 0, 1080, 1920}; // in pixels, y up

@@ -12,12 +12,30 @@ const FrameClock& Clock()
 }
 } // namespace
 
-float Time::DeltaTime() { return Clock().deltaTime; }
-float Time::UnscaledDeltaTime() { return Clock().unscaledDeltaTime; }
-double Time::Now() { return Clock().time; }
-double Time::RealNow() { return Clock().realTime; }
-float Time::TimeScale() { return Clock().timeScale; }
-std::uint64_t Time::FrameCount() { return Clock().frame; }
+float Time::DeltaTime()
+{
+    return Clock().deltaTime;
+}
+float Time::UnscaledDeltaTime()
+{
+    return Clock().unscaledDeltaTime;
+}
+double Time::Now()
+{
+    return Clock().time;
+}
+double Time::RealNow()
+{
+    return Clock().realTime;
+}
+float Time::TimeScale()
+{
+    return Clock().timeScale;
+}
+std::uint64_t Time::FrameCount()
+{
+    return Clock().frame;
+}
 
 void Time::SetTimeScale(float scale)
 {

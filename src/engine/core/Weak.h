@@ -17,7 +17,7 @@ class Tracked
 public:
     Tracked() : m_life(std::make_shared<LifeToken>()) {}
     Tracked(const Tracked&) : m_life(std::make_shared<LifeToken>()) {}
-    Tracked& operator=(const Tracked&) { return *this; }
+    Tracked& operator=(const Tracked&) = delete;
     virtual ~Tracked() { m_life->alive = false; }
 
     const std::shared_ptr<LifeToken>& Life() const { return m_life; }
@@ -41,10 +41,7 @@ public:
     Weak(T* target) : m_target(target), m_life(target ? target->Life() : nullptr) {}
     Weak(T& target) : Weak(&target) {}
     template <typename U>
-        requires std::is_convertible_v<U*, T*>
-    Weak(const Weak<U>& other) : Weak(other.Get())
-    {
-    }
+    requires std::is_convertible_v<U*, T*> Weak(const Weak<U>& other) : Weak(other.Get()) {}
 
     T* Get() const { return m_life && m_life->alive ? m_target : nullptr; }
     T* operator->() const { return Get(); }

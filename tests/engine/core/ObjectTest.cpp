@@ -2,7 +2,6 @@
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -66,8 +65,9 @@ TEST_F(ObjectTest, SceneLoadCreatesEveryActiveObjectEvenWhenAViewHidesItself)
     scene.Find("view")->SetActive(true);
     Frame();
     Frame();
-    EXPECT_EQ(Journal(), (std::vector<std::string>{"view enable", "child enable", "view start", "view update",
-                                                   "child start", "child update", "view update", "child update"}));
+    EXPECT_EQ(Journal(),
+              (std::vector<std::string>{"view enable", "child enable", "view start", "view update",
+                                        "child start", "child update", "view update", "child update"}));
 }
 
 TEST_F(ObjectTest, DestructionWaitsForTheEndOfTheFrame)
@@ -83,7 +83,8 @@ TEST_F(ObjectTest, DestructionWaitsForTheEndOfTheFrame)
     EXPECT_TRUE(handle);
     scene.FinishFrame();
     EXPECT_FALSE(handle);
-    EXPECT_EQ(Journal(), (std::vector<std::string>{"gone start", "gone update", "gone disable", "gone destroy"}));
+    EXPECT_EQ(Journal(),
+              (std::vector<std::string>{"gone start", "gone update", "gone disable", "gone destroy"}));
 }
 
 TEST_F(ObjectTest, FindsChildrenByPathAndNamesAMissingOne)

@@ -1,7 +1,6 @@
 #include "engine/core/Scene.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -109,7 +108,8 @@ TEST_F(RoutineTest, AwaitedRoutineRunsInsideItsCaller)
     recorder.StartRoutine(recorder.Outer());
     EXPECT_EQ(recorder.steps, (std::vector<std::string>{"outer start", "inner start"}));
     Frame();
-    EXPECT_EQ(recorder.steps, (std::vector<std::string>{"outer start", "inner start", "inner end", "outer end"}));
+    EXPECT_EQ(recorder.steps,
+              (std::vector<std::string>{"outer start", "inner start", "inner end", "outer end"}));
 }
 
 TEST_F(RoutineTest, WhoeverWaitsOnAStoppedRoutineResumes)
