@@ -1,7 +1,25 @@
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Host.h"
+#include "engine/platform/Window.h"
 
-int main()
+#include <CLI/CLI.hpp>
+
+int main(int argc, char** argv)
 {
-    engine::Log::Info("Morsel");
+    CLI::App app{"Morsel, a cooking puzzle"};
+    bool hidden = false;
+    app.add_flag("--hidden", hidden, "Run without showing the window");
+    CLI11_PARSE(app, argc, argv);
+
+    std::string error;
+    auto window = engine::Window::Open({.title = "Morsel", .iconPath = {}, .hidden = hidden}, error);
+    if (!window) {
+        engine::Log::Error("Morsel cannot start: {}", error);
+        return 1;
+    }
+    engine::Scene scene;
+    engine::Host host(*window, scene, [](engine::Scene&) {});
+    host.Run();
     return 0;
 }
