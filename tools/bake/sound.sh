@@ -75,6 +75,7 @@ loudest_50ms() {
             printf "%.2f", (top > 0) ? 10 * log(top / (5 * block)) / log(10) : -200
         }'
 }
+
 comment() { sed -n "s/^%$1[[:space:]]\{1,\}\([-0-9.]\{1,\}\).*/\1/p" "$in" | head -n 1; }
 
 render_abc() {
@@ -139,7 +140,7 @@ esac
 sox -R "$tmp/raw.wav" -e floating-point "$tmp/cut.wav" norm -6 \
     silence 1 1s -54d reverse silence 1 1s -60d reverse
 fade_out=0.005
-if [[ -n $length ]] && awk -v l="$length" -v d="$(soxi -D "$tmp/cut.wav")" 'BEGIN { exit !(d > l) }'; then
+if [[ -n $length ]] && awk -v l="$length" -v d="$(sox --i -D "$tmp/cut.wav")" 'BEGIN { exit !(d > l) }'; then
     sox -R "$tmp/cut.wav" -e floating-point "$tmp/short.wav" trim 0 "$length"
     mv "$tmp/short.wav" "$tmp/cut.wav"
     fade_out=0.1
