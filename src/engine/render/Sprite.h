@@ -4,7 +4,6 @@
 #include "engine/render/Texture.h"
 
 #include <glm/glm.hpp>
-
 #include <memory>
 #include <string>
 
@@ -16,8 +15,8 @@ struct Sprite
 {
     std::string name;
     std::shared_ptr<Texture> texture;
-    Rect region;           // in texture pixels, y from the bottom of the texture
-    glm::vec4 border{0};   // left, bottom, right, top, in pixels
+    Rect region;             // in texture pixels, y from the bottom of the texture
+    glm::vec4 border{0};     // left, bottom, right, top, in pixels
     float pixelsPerUnit = 1; // texture pixels per layout unit, for sliced borders
 
     glm::vec2 Size() const { return region.Size(); }
