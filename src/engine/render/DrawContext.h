@@ -14,7 +14,8 @@ enum class Shading : std::uint8_t
     Plain,     // texture x colour
     Greyscale, // the same, without colour saturation
     Text,      // signed-distance glyphs; params = outline colour (rgb) and outline width (a)
-    Shine,     // a light band sweeping over the picture; params.x = band position 0..1, .y = width
+    Shine,     // a light band sweeping over the picture; params.x = band position 0..1, .y = width,
+               // .z = where the vertex lies along the sweep, 0..1
 };
 
 struct DrawVertex
@@ -23,6 +24,7 @@ struct DrawVertex
     glm::vec2 uv;       // texture coordinates, v up
     glm::vec4 color;    // straight alpha, multiplied in by the renderer
     glm::vec4 params{0};
+    float weight = 0; // Text: extra boldness, in distance-field units (0.1 is bold)
 };
 
 // What draws itself in interface order receives: a batching sink for triangles,

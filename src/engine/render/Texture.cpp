@@ -1,0 +1,125 @@
+#include "engine/render/Texture.h"
+
+#include "engine/render/GpuContext.h"
+#include "engine/render/PngFile.h"
+
+#include <GLES3/gl3.h>
+#include <algorithm>
+#include <cstring>
+
+namespace engine {
+
+namespace {
+void Premultiply(std::uint8_t* rgba, std::size_t pixels)
+{
+    for (std::size_t i = 0; i < pixels; ++i, rgba += 4) {
+        const unsigned alpha = rgba[3];
+        for (int c = 0; c < 3; ++c)
+            rgba[c] = static_cast<std::uint8_t>((rgba[c] * alpha + 127) / 255);
+    }
+}
+} // namespace
+
+Texture::Texture(int width, int height, std::vector<std::uint8_t> rgba, TextureOptions options)
+    : m_width(width), m_height(height), m_options(options), m_pixels(std::move(rgba))
+{
+    m_pixels.resize(static_cast<std::size_t>(width) * height * 4);
+    if (!m_options.premultiplied)
+        Premultiply(m_pixels.data(), m_pixels.size() / 4);
+}
+
+std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::vector<std::uint8_t> rgba,
+                                             TextureOptions options)
+{
+    return std::shared_ptr<Texture>(new Texture(width, height, std::move(rgba), options));
+}
+
+std::shared_ptr<Texture> Texture::FromPngFile(const std::string& path, TextureOptions options)
+{
+    auto image = ReadPng(path);
+    if (!image)
+        return nullptr;
+    options.premultiplied = false;
+    return FromPixels(image->width, image->height, std::move(image->rgba), options);
+}
+
+Texture::~Texture()
+{
+    if (m_gpuHandle && m_gpuGeneration == GpuContext::Generation()) {
+        const GLuint name = m_gpuHandle;
+        glDeleteTextures(1, &name);
+    }
+}
+
+void Texture::Update(int x, int y, int width, int height, const std::uint8_t* rgba)
+{
+    for (int row = 0; row < height; ++row) {
+        std::uint8_t* target = &m_pixels[(static_cast<std::size_t>(y + row) * m_width + x) * 4];
+        std::memcpy(target, rgba + static_cast<std::size_t>(row) * width * 4,
+                    static_cast<std::size_t>(width) * 4);
+        if (!m_options.premultiplied)
+            Premultiply(target, static_cast<std::size_t>(width));
+    }
+    m_gpuStale = true;
+}
+
+void Texture::Resize(int width, int height)
+{
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
+    const int rows = std::min(height, m_height);
+    const std::size_t rowBytes = static_cast<std::size_t>(std::min(width, m_width)) * 4;
+    for (int row = 0; row < rows; ++row)
+        std::memcpy(&pixels[static_cast<std::size_t>(row) * width * 4],
+                    &m_pixels[static_cast<std::size_t>(row) * m_width * 4], rowBytes);
+    m_pixels = std::move(pixels);
+    m_width = width;
+    m_height = height;
+    m_gpuStale = true;
+    m_gpuResized = true;
+}
+
+std::uint32_t Texture::GpuHandle() const
+{
+    const std::uint32_t generation = GpuContext::Generation();
+    if (generation == 0)
+        return 0;
+    if (m_gpuGeneration != generation) {
+        // Made in a context that is gone: its name died with it.
+        m_gpuHandle = 0;
+        m_gpuGeneration = generation;
+        m_gpuStale = true;
+    }
+    if (!m_gpuStale)
+        return m_gpuHandle;
+
+    GLuint name = m_gpuHandle;
+    const bool fresh = name == 0;
+    if (fresh)
+        glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    if (fresh || m_gpuResized) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_width, m_height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     m_pixels.data());
+        const GLint wrap = m_options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+        const GLint magnify = m_options.smooth ? GL_LINEAR : GL_NEAREST;
+        const GLint minify = !m_options.mipmaps ? magnify
+                             : m_options.smooth ? GL_LINEAR_MIPMAP_LINEAR
+                                                : GL_NEAREST_MIPMAP_NEAREST;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magnify);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minify);
+    } else {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, m_width, m_height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        m_pixels.data());
+    }
+    if (m_options.mipmaps)
+        glGenerateMipmap(GL_TEXTURE_2D);
+    m_gpuHandle = name;
+    m_gpuStale = false;
+    m_gpuResized = false;
+    return m_gpuHandle;
+}
+
+} // namespace engine

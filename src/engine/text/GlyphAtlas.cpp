@@ -1,0 +1,41 @@
+#include "engine/text/GlyphAtlas.h"
+
+#include <vector>
+
+namespace engine {
+
+namespace {
+constexpr int kMargin = 1; // clear pixels between glyphs, so filtering never reads a neighbour
+}
+
+GlyphAtlas::GlyphAtlas(int width, int height, int maxHeight)
+    : m_packer(width, height),
+      m_texture(Texture::FromPixels(width, height, {}, {.mipmaps = false, .premultiplied = true})),
+      m_maxHeight(maxHeight)
+{
+}
+
+std::optional<glm::ivec4> GlyphAtlas::Add(int width, int height, const std::uint8_t* values, int pitch)
+{
+    auto corner = m_packer.Insert(width + 2 * kMargin, height + 2 * kMargin);
+    while (!corner && m_packer.Height() * 2 <= m_maxHeight) {
+        m_packer.SetHeight(m_packer.Height() * 2);
+        m_texture->Resize(m_texture->Width(), m_packer.Height());
+        corner = m_packer.Insert(width + 2 * kMargin, height + 2 * kMargin);
+    }
+    if (!corner)
+        return std::nullopt;
+    // White, premultiplied by the distance value, which the glyph shader reads as alpha.
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const std::uint8_t value = values[y * pitch + x];
+            std::uint8_t* pixel = &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
+            pixel[0] = pixel[1] = pixel[2] = pixel[3] = value;
+        }
+    const glm::ivec2 place = *corner + glm::ivec2(kMargin);
+    m_texture->Update(place.x, place.y, width, height, rgba.data());
+    return glm::ivec4(place, width, height);
+}
+
+} // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/render/RectPacker.h"
+#include "engine/render/Texture.h"
+
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <memory>
+#include <optional>
+
+namespace engine {
+
+// One texture holding distance-field glyphs, made taller when it fills up. The
+// texture stays the same object, so laid-out texts keep pointing at it; their
+// texture coordinates are worked out from pixel places at each draw.
+class GlyphAtlas
+{
+public:
+    explicit GlyphAtlas(int width = 1024, int height = 512, int maxHeight = 4096);
+
+    // Places a single-channel picture; its pixel rectangle (x, y from the top,
+    // width, height), or none when the atlas cannot grow any more.
+    std::optional<glm::ivec4> Add(int width, int height, const std::uint8_t* values, int pitch);
+    const std::shared_ptr<Texture>& GetTexture() const { return m_texture; }
+
+private:
+    RectPacker m_packer;
+    std::shared_ptr<Texture> m_texture;
+    int m_maxHeight;
+};
+
+} // namespace engine

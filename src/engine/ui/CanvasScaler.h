@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+#include <glm/glm.hpp>
+
+namespace engine {
+
+// Scales an interface laid out for a reference resolution to the screen: matching
+// the width (0), the height (1) or a blend of the two in log space, so that a
+// half-way match keeps the same area on any aspect.
+class CanvasScaler : public Component
+{
+public:
+    glm::vec2 ReferenceResolution() const { return m_reference; }
+    void SetReferenceResolution(glm::vec2 resolution) { m_reference = resolution; }
+    float MatchWidthOrHeight() const { return m_match; }
+    void SetMatchWidthOrHeight(float match) { m_match = glm::clamp(match, 0.0f, 1.0f); }
+
+    // Screen pixels per layout unit on a screen of this size.
+    float ScaleFactor(glm::vec2 screen) const;
+
+private:
+    glm::vec2 m_reference{1080, 1920};
+    float m_match = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,39 @@
+#include "engine/ui/CanvasSystem.h"
+
+#include "engine/core/Object.h"
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+
+namespace engine {
+
+CanvasSystem::CanvasSystem(Scene& /*scene*/) {}
+
+void CanvasSystem::Add(Canvas& canvas)
+{
+    if (std::find(m_canvases.begin(), m_canvases.end(), &canvas) == m_canvases.end())
+        m_canvases.emplace_back(canvas);
+}
+
+void CanvasSystem::Remove(Canvas& canvas)
+{
+    std::erase_if(m_canvases, [&](const Weak<Canvas>& item) { return !item || item.Get() == &canvas; });
+}
+
+void CanvasSystem::Draw(DrawContext& context)
+{
+    m_order.clear();
+    for (const auto& canvas : m_canvases) {
+        // A canvas inside another draws as part of it.
+        const Object* parent = canvas ? canvas->GetObject().Parent() : nullptr;
+        if (canvas && (!parent || !parent->GetComponentInParent<Canvas>()))
+            m_order.push_back(canvas.Get());
+    }
+    std::stable_sort(m_order.begin(), m_order.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->SortOrder() < b->SortOrder(); });
+    for (Canvas* canvas : m_order)
+        canvas->Draw(context);
+    OnOverlay.Raise(context);
+}
+
+} // namespace engine

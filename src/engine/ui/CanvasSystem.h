@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Weak.h"
+
+#include <vector>
+
+namespace engine {
+
+class Canvas;
+class DrawContext;
+
+// The scene's live canvases, drawn by the host each frame in sort order, then the
+// overlay pass for what draws straight to the screen (a frame-time display).
+class CanvasSystem : public SceneSystem
+{
+public:
+    explicit CanvasSystem(Scene& scene);
+
+    void Add(Canvas& canvas);
+    void Remove(Canvas& canvas);
+    // Draws every root canvas, then raises OnOverlay.
+    void Draw(DrawContext& context);
+
+    Event<DrawContext&> OnOverlay;
+
+private:
+    std::vector<Weak<Canvas>> m_canvases;
+    std::vector<Canvas*> m_order;
+};
+
+} // namespace engine
