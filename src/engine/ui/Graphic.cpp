@@ -4,6 +4,9 @@
 
 namespace engine {
 
-bool Graphic::HitTest(glm::vec2 screenPoint) const { return Rect().ContainsScreenPoint(screenPoint); }
+bool Graphic::HitTest(glm::vec2 screenPoint) const
+{
+    return Rect().ContainsScreenPoint(screenPoint);
+}
 
 } // namespace engine

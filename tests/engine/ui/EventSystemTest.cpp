@@ -86,7 +86,7 @@ TEST_F(EventSystemTest, APopupThatBlocksKeepsClicksFromTheButtonBehindIt)
 
     Tap({900, 900});
     EXPECT_FALSE(events.IsPointerOverAnything());
-    EXPECT_EQ(events.PointerPosition(), glm::vec2(900, 900));
+    EXPECT_TRUE(Near(events.PointerPosition(), {900, 900}));
 }
 
 TEST_F(EventSystemTest, AButtonInANonInteractableGroupIsInertAndStillTakesTheHit)

@@ -5,9 +5,26 @@
 #include "engine/ui/Graphic.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 
+namespace engine {
+inline void PrintTo(const Rect& rect, std::ostream* out)
+{
+    *out << "{" << rect.x << ", " << rect.y << ", " << rect.width << ", " << rect.height << "}";
+}
+} // namespace engine
+
 namespace ui_test {
+
+// Two points equal within a tolerance, printed readably when they differ.
+inline ::testing::AssertionResult Near(glm::vec2 actual, glm::vec2 expected, float tolerance = 1e-3f)
+{
+    if (glm::all(glm::lessThanEqual(glm::abs(actual - expected), glm::vec2(tolerance))))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "(" << actual.x << ", " << actual.y << ") is not (" << expected.x << ", " << expected.y << ")";
+}
 
 // A graphic that takes hits and draws nothing.
 class Panel : public engine::Graphic
@@ -44,6 +61,13 @@ struct UiFixture : ::testing::Test
         if (panel)
             object.AddComponent<Panel>();
         return object;
+    }
+
+    // The object's rectangle on screen.
+    static engine::Rect ScreenRect(const engine::Object& object)
+    {
+        const auto corners = object.Rect().WorldCorners();
+        return {corners[0].x, corners[0].y, corners[2].x - corners[0].x, corners[2].y - corners[0].y};
     }
 
     void Frame(float seconds = 1.0f / 60)
