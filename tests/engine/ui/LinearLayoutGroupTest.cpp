@@ -1,0 +1,90 @@
+#include "UiFixture.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+
+using namespace engine;
+using namespace ui_test;
+
+namespace {
+
+using LinearLayoutGroupTest = UiFixture;
+
+LayoutElement& Sized(Object& object, glm::vec2 min, glm::vec2 preferred, glm::vec2 flexible = {-1, -1})
+{
+    LayoutElement& element = object.AddComponent<LayoutElement>();
+    element.SetMinSizes(min);
+    element.SetPreferredSizes(preferred);
+    element.SetFlexibleSizes(flexible);
+    return element;
+}
+
+TEST_F(LinearLayoutGroupTest, AListGrowsItsContentAndNestedRowsShareTheirWidth)
+{
+    // A scroll view's content: a column of cards that sizes itself to them.
+    Object& content = Place(canvas, "Content", {0, 0, 600, 0}, false);
+    content.Rect().SetAnchors({0, 1}, {0, 1});
+    content.Rect().SetPivot({0, 1});
+    content.Rect().SetAnchoredPosition({0, 0});
+    VerticalLayoutGroup& column = content.AddComponent<VerticalLayoutGroup>();
+    column.SetPadding({20, 20, 30, 10});
+    column.SetSpacing(10);
+    column.SetForcesExpand(1, false);
+    content.AddComponent<ContentSizeFitter>().SetVerticalFit(ContentSizeFitter::Fit::PreferredSize);
+
+    Object& first = Place(content, "First", {0, 0, 10, 10}, false);
+    Sized(first, {-1, 50}, {-1, 100});
+    Object& row = Place(content, "Row", {0, 0, 10, 10}, false);
+    HorizontalLayoutGroup& cells = row.AddComponent<HorizontalLayoutGroup>();
+    cells.SetSpacing(20);
+    cells.SetForcesExpand(1, false);
+    Object& narrow = Place(row, "Narrow", {0, 0, 10, 10}, false);
+    Sized(narrow, {-1, -1}, {-1, 200}, {1, -1});
+    Object& wide = Place(row, "Wide", {0, 0, 10, 10}, false);
+    Sized(wide, {-1, -1}, {-1, 150}, {2, -1});
+
+    EXPECT_TRUE(Near(content.Rect().Size(), {600, 30 + 100 + 10 + 200 + 10}));
+    EXPECT_EQ(ScreenRect(first), (Rect{20, 1920 - 130, 560, 100}));
+    EXPECT_EQ(ScreenRect(row), (Rect{20, 1920 - 340, 560, 200}));
+    EXPECT_EQ(ScreenRect(narrow), (Rect{20, 1920 - 340, 180, 200})) << "540 shared 1:2";
+    EXPECT_EQ(ScreenRect(wide), (Rect{220, 1920 - 290, 360, 150})) << "at the top of the row";
+
+    // A card more, in the same frame: the content is right when read.
+    Object& last = Place(content, "Last", {0, 0, 10, 10}, false);
+    Sized(last, {-1, -1}, {-1, 40});
+    EXPECT_EQ(content.Rect().Size().y, 350 + 50);
+    EXPECT_EQ(ScreenRect(last).y, 1920 - 390);
+
+    // A nested change reaches the column: the row's tallest cell shrinks.
+    narrow.GetComponent<LayoutElement>()->SetPreferredSizes({-1, 100});
+    EXPECT_EQ(content.Rect().Size().y, 350);
+    Frame();
+    EXPECT_FALSE(scene.Layout().IsPending());
+}
+
+TEST_F(LinearLayoutGroupTest, ARowTooShortForPreferredSizesShrinksEachChildTowardsItsMinimum)
+{
+    Object& bar = Place(canvas, "Bar", {0, 0, 150, 50}, false);
+    HorizontalLayoutGroup& row = bar.AddComponent<HorizontalLayoutGroup>();
+    row.SetForcesExpand(0, false);
+    Sized(Place(bar, "A", {0, 0, 1, 1}, false), {50, -1}, {100, -1});
+    Sized(Place(bar, "B", {0, 0, 1, 1}, false), {50, -1}, {100, -1});
+    EXPECT_EQ(ScreenRect(bar.Child(0)), (Rect{0, 0, 75, 50}));
+    EXPECT_EQ(ScreenRect(bar.Child(1)), (Rect{75, 0, 75, 50}));
+
+    // With room to spare and no flexibility, the children sit by the alignment.
+    bar.Rect().SetSizeDelta({400, 50});
+    row.SetChildAlignment(Alignment::MiddleRight);
+    EXPECT_EQ(ScreenRect(bar.Child(0)).x, 200);
+
+    // Children the row does not size keep theirs and are only moved.
+    row.SetControlsChildSize(0, false);
+    row.SetControlsChildSize(1, false);
+    Object& icon = Place(bar, "Icon", {0, 0, 30, 20}, false);
+    EXPECT_TRUE(Near(ScreenRect(icon).Size(), {30, 20}));
+    EXPECT_EQ(ScreenRect(icon).x, 370);
+    EXPECT_EQ(ScreenRect(icon).y, 15) << "centred on the cross axis";
+}
+
+} // namespace
