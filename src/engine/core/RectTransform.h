@@ -1,9 +1,8 @@
 #pragma once
 
+#include <array>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
-
-#include <array>
 
 namespace engine {
 
@@ -35,6 +34,7 @@ public:
     RectTransform& operator=(const RectTransform&) = delete;
     // Takes the placement values of another transform, not its owner.
     void CopyValuesFrom(const RectTransform& other);
+    Object& GetObject() const { return *m_owner; }
 
     glm::vec2 AnchorMin() const { return m_anchorMin; }
     glm::vec2 AnchorMax() const { return m_anchorMax; }
@@ -82,7 +82,10 @@ public:
     void SetPosition(glm::vec3 world);
     glm::quat Rotation() const;
     glm::vec3 LossyScale() const;
-    glm::vec3 TransformPoint(glm::vec3 local) const { return glm::vec3(LocalToWorld() * glm::vec4(local, 1)); }
+    glm::vec3 TransformPoint(glm::vec3 local) const
+    {
+        return glm::vec3(LocalToWorld() * glm::vec4(local, 1));
+    }
     glm::vec3 InverseTransformPoint(glm::vec3 world) const
     {
         return glm::vec3(WorldToLocal() * glm::vec4(world, 1));
