@@ -34,6 +34,7 @@ public:
     RectTransform& operator=(const RectTransform&) = delete;
     // Takes the placement values of another transform, not its owner.
     void CopyValuesFrom(const RectTransform& other);
+    Object& GetObject() const { return *m_owner; }
 
     glm::vec2 AnchorMin() const { return m_anchorMin; }
     glm::vec2 AnchorMax() const { return m_anchorMax; }
