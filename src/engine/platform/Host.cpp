@@ -4,7 +4,6 @@
 #include "engine/platform/Window.h"
 
 #include <SDL.h>
-
 #include <algorithm>
 
 namespace engine {
@@ -15,7 +14,8 @@ constexpr int kMinimizedFrameMs = 200;
 
 } // namespace
 
-Host::Host(Window& window, Scene& scene, DrawScene draw) : m_window(window), m_scene(scene), m_draw(std::move(draw))
+Host::Host(Window& window, Scene& scene, DrawScene draw)
+    : m_window(window), m_scene(scene), m_draw(std::move(draw))
 {
 }
 

@@ -4,9 +4,8 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
-#include <stb_image.h>
-
 #include <algorithm>
+#include <stb_image.h>
 
 namespace engine {
 namespace {
@@ -82,8 +81,8 @@ std::unique_ptr<Window> Window::Open(const Options& options, std::string& error)
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.hidden)
         flags |= SDL_WINDOW_HIDDEN;
-    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          size.x, size.y, flags);
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
     if (!window) {
         error = fmt::format("cannot open a window: {}", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -175,7 +174,8 @@ bool Window::NextEvent(InputFrame& input, Happening& happening, int waitMs)
         happening = Happening::Quit;
         break;
     case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+            event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
             if (m_pointerDown)
                 pointer(PointerEvent::Kind::Cancel, input.pointerPosition);
             m_pointerDown = false;
@@ -201,8 +201,8 @@ bool Window::NextEvent(InputFrame& input, Happening& happening, int waitMs)
         pointer(PointerEvent::Kind::Move, ToViewport(event.motion.x, event.motion.y));
         break;
     case SDL_MOUSEWHEEL:
-        input.pointer.push_back({PointerEvent::Kind::Wheel, input.pointerPosition,
-                                 {event.wheel.preciseX, event.wheel.preciseY}});
+        input.pointer.push_back(
+            {PointerEvent::Kind::Wheel, input.pointerPosition, {event.wheel.preciseX, event.wheel.preciseY}});
         break;
     case SDL_TEXTINPUT:
         input.keys.push_back({KeyEvent::Kind::Text, event.text.text});
@@ -226,10 +226,13 @@ void Window::BeginDrawing() const
     glClearStencil(0);
     glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     const Rect viewport = Viewport();
-    glViewport(static_cast<GLint>(viewport.x), static_cast<GLint>(viewport.y), static_cast<GLsizei>(viewport.width),
-               static_cast<GLsizei>(viewport.height));
+    glViewport(static_cast<GLint>(viewport.x), static_cast<GLint>(viewport.y),
+               static_cast<GLsizei>(viewport.width), static_cast<GLsizei>(viewport.height));
 }
 
-void Window::Present() const { SDL_GL_SwapWindow(m_window); }
+void Window::Present() const
+{
+    SDL_GL_SwapWindow(m_window);
+}
 
 } // namespace engine

@@ -5,7 +5,6 @@
 #include "engine/core/Screen.h"
 
 #include <glm/glm.hpp>
-
 #include <memory>
 #include <string>
 
