@@ -2,6 +2,8 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/Host.h"
 #include "engine/platform/Window.h"
+#include "engine/render/GlRenderer.h"
+#include "engine/ui/CanvasSystem.h"
 
 #include <CLI/CLI.hpp>
 
@@ -19,7 +21,14 @@ int main(int argc, char** argv)
         return 1;
     }
     engine::Scene scene;
-    engine::Host host(*window, scene, [](engine::Scene&) {});
+    engine::GlRenderer renderer;
+    engine::Host host(*window, scene, [&renderer](engine::Scene& drawn) {
+        const engine::ScreenInfo& screen = drawn.Screen();
+        renderer.BeginFrame(screen.width, screen.height);
+        if (auto* canvases = drawn.FindSystem<engine::CanvasSystem>())
+            canvases->Draw(renderer);
+        renderer.EndFrame();
+    });
     host.Run();
     return 0;
 }
