@@ -5,27 +5,12 @@
 #include <cmath>
 
 namespace engine {
-namespace {
-
-// The sprite's region in texture coordinates (v up), or the whole texture.
-Rect UvOf(const Sprite* sprite)
-{
-    if (!sprite || !sprite->texture || sprite->texture->Width() <= 0 || sprite->texture->Height() <= 0)
-        return {0, 0, 1, 1};
-    const auto width = static_cast<float>(sprite->texture->Width());
-    const auto height = static_cast<float>(sprite->texture->Height());
-    return {sprite->region.x / width, sprite->region.y / height, sprite->region.width / width,
-            sprite->region.height / height};
-}
-
-} // namespace
-
 void ParticleSystem::Draw(DrawContext& context, float alpha)
 {
     if (m_particles.empty())
         return;
     const Sprite* sprite = m_settings.sprite.get();
-    const engine::Rect uv = UvOf(sprite);
+    const engine::Rect uv = sprite ? sprite->UV() : engine::Rect{0, 0, 1, 1};
     const int columns = std::max(m_settings.sheet.columns, 1);
     const int rows = std::max(m_settings.sheet.rows, 1);
     const std::uint32_t frames = FrameCount();
