@@ -76,17 +76,22 @@ TEST_F(ParticleSystemTest, BurstsEmitTheirCountsAtTheirTimesAndTheCapHolds)
 
 TEST_F(ParticleSystemTest, ASelfDestroyingEffectRemovesItsObjectWhenItStopsAndLeavesItsParent)
 {
-    ParticleSettings settings = Puff();
-    settings.stopAction = StopAction::Destroy;
-    ParticleSystem& system = cell.AddChild("puff").AddComponent<ParticleSystem>(settings);
-    Weak<ParticleSystem> handle = &system;
+    // Made as effects are: a copy of an inactive template, put under the cell.
+    Object& prefab = scene.CreateObject("puff");
+    prefab.SetActive(false);
+    prefab.AddComponent<ParticleSystem>(Puff()).Settings().stopAction = StopAction::Destroy;
+    Object& effect = scene.Instantiate(prefab, &cell);
+    effect.SetActive(true);
+    Weak<ParticleSystem> handle = effect.GetComponent<ParticleSystem>();
+    ASSERT_TRUE(handle);
     Frames(10); // 0.5: emission is over, the last burst's particles still live
     EXPECT_TRUE(handle);
     EXPECT_FALSE(handle->IsPlaying());
     EXPECT_TRUE(handle->IsAlive());
     Frames(6);
     EXPECT_FALSE(handle);
-    EXPECT_EQ(cell.Find("puff"), nullptr);
+    EXPECT_EQ(cell.ChildCount(), 0u);
+    EXPECT_NE(scene.Find("puff"), nullptr) << "the template stays";
     EXPECT_NE(scene.Find("cell"), nullptr);
     EXPECT_EQ(scene.System<ParticleSimulation>().Count(), 0u);
 }
