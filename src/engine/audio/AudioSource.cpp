@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/tween/Tweens.h"
 
 namespace engine {
 
@@ -92,6 +93,12 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale
         return;
     if (AudioSystem* system = System())
         system->StartVoice(*this, std::move(clip), true, volumeScale);
+}
+
+Tween& AudioSource::FadeTo(float volume, float seconds)
+{
+    return Tweens::To<float>(
+        *this, [this] { return m_volume; }, [this](float value) { m_volume = value; }, volume, seconds);
 }
 
 float AudioSource::OutputGain(float volumeScale) const

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/core/Component.h"
+#include "engine/tween/Tween.h"
 
 #include <memory>
 #include <vector>
@@ -45,6 +46,9 @@ public:
     double Time() const;
     // Plays another clip over what plays, once, with its own volume scale.
     void PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale = 1);
+
+    // Tweens the volume; the tween dies with the source.
+    Tween& FadeTo(float volume, float seconds);
 
     // The gain the device is given: the volume times the output group's gain.
     float OutputGain(float volumeScale = 1) const;

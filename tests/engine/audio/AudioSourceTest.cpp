@@ -136,6 +136,24 @@ TEST_F(AudioSourceTest, AParameterAtMinusEightyDecibelsSilencesItsGroupAndThoseU
     EXPECT_FALSE(mixer.GetFloat("Volume"));
 }
 
+TEST_F(AudioSourceTest, AFadeEndsSilentAndItsSourceCanStopThen)
+{
+    m_source->SetClip(Tone(2));
+    m_source->Play();
+    m_source->FadeTo(0, 0.5f).OnComplete([this] { m_source->Stop(); });
+    Frame(0.25f);
+    EXPECT_NEAR(m_source->OutputGain(), 0.25f, 0.2f);
+    Frame(0.3f);
+    EXPECT_EQ(m_source->Volume(), 0.0f);
+    EXPECT_FALSE(m_source->IsPlaying());
+
+    m_source->Play();
+    m_source->FadeTo(1, 0.5f).OnComplete([this] { m_source->Stop(); });
+    m_scene.Destroy(*m_object); // the fade dies with its source, callbacks included
+    Frame(0.3f);
+    Frame(0.3f);
+}
+
 TEST(AudioClip, DecodesAnOggFileAndNamesAMissingOne)
 {
     testing_support::LogCapture log;
