@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/assets/AssetHandle.h"
+#include "engine/assets/DecodeWorker.h"
+#include "engine/core/Scene.h"
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+// Loads pictures from the assets folder asynchronously, by address
+// ("Clients/02_01_mouse.png") or by label: a label names a folder of pictures, or
+// a list of objects the game registered. Files decode on a worker thread and
+// loads complete during the scene's frames, before the components' updates.
+class AssetLoader final : public SceneSystem
+{
+public:
+    // Reads from the current packed resources' folder.
+    explicit AssetLoader(Scene& scene);
+
+    void SetRoot(std::filesystem::path root) { m_root = std::move(root); }
+    const std::filesystem::path& Root() const { return m_root; }
+    void SetLabelFolder(std::string label, std::string folder);
+    void SetLabelObjects(std::string label, std::vector<Weak<Object>> objects);
+
+    AssetHandle LoadSprite(std::string_view address);
+    AssetHandle LoadLabel(std::string_view label);
+    // Pictures held by some handle right now.
+    std::size_t LoadedSpriteCount() const;
+
+    void OnFrame(FramePhase phase) override;
+
+private:
+    std::shared_ptr<AssetEntry> EntryFor(const std::string& address);
+    void Fail(AssetEntry& entry, std::string_view reason);
+    AssetHandle Start(std::shared_ptr<AssetOperation> operation);
+    void CollectDecoded();
+
+    std::filesystem::path m_root;
+    std::map<std::string, std::string, std::less<>> m_labelFolders;
+    std::map<std::string, std::vector<Weak<Object>>, std::less<>> m_labelObjects;
+    std::map<std::string, std::weak_ptr<AssetEntry>, std::less<>> m_cache;
+    std::unordered_map<std::uint64_t, std::weak_ptr<AssetEntry>> m_decoding;
+    std::vector<std::weak_ptr<AssetOperation>> m_active;
+    std::vector<std::weak_ptr<AssetOperation>> m_completing;
+    std::vector<DecodeWorker::Result> m_decoded;
+    DecodeWorker m_worker; // last: its thread stops before the rest goes
+};
+
+} // namespace engine

@@ -1,0 +1,89 @@
+#include "engine/audio/AudioClip.h"
+
+#include "engine/core/Log.h"
+
+#include <vorbis/vorbisfile.h>
+
+namespace engine {
+
+AudioClip::AudioClip(std::string name, int channels, int sampleRate, std::int64_t frames)
+    : m_name(std::move(name)), m_channels(channels), m_sampleRate(sampleRate), m_frames(frames)
+{
+}
+
+AudioClip::~AudioClip()
+{
+    if (m_decoding.valid())
+        m_decoding.wait();
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, int channels, int sampleRate,
+                                                  std::vector<std::int16_t> samples)
+{
+    const auto frames = static_cast<std::int64_t>(samples.size()) / channels;
+    std::shared_ptr<AudioClip> clip(new AudioClip(std::move(name), channels, sampleRate, frames));
+    clip->m_samples = std::move(samples);
+    return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::LoadOgg(const std::filesystem::path& path)
+{
+    auto file = std::make_unique<OggVorbis_File>();
+    if (ov_fopen(path.c_str(), file.get()) != 0) {
+        Log::Error("cannot read the sound {}: not an Ogg Vorbis file, or missing", path.string());
+        return nullptr;
+    }
+    const vorbis_info* info = ov_info(file.get(), -1);
+    const ogg_int64_t frames = ov_pcm_total(file.get(), -1);
+    if (!info || info->channels < 1 || info->channels > 2 || frames < 0) {
+        Log::Error("cannot play the sound {}: only mono and stereo files of a known length play",
+                   path.string());
+        ov_clear(file.get());
+        return nullptr;
+    }
+    std::shared_ptr<AudioClip> clip(
+        new AudioClip(path.stem().string(), info->channels, static_cast<int>(info->rate), frames));
+    const auto expected = static_cast<std::size_t>(frames * info->channels);
+    clip->m_decoding = std::async(std::launch::async, [vorbis = std::move(file), expected]() {
+        Decoded decoded;
+        decoded.samples.resize(expected);
+        auto* bytes = reinterpret_cast<char*>(decoded.samples.data());
+        const std::size_t total = expected * sizeof(std::int16_t);
+        std::size_t done = 0;
+        int section = 0;
+        while (done < total) {
+            const long read =
+                ov_read(vorbis.get(), bytes + done,
+                        static_cast<int>(std::min<std::size_t>(total - done, 1 << 16)), 0, 2, 1, &section);
+            if (read == 0)
+                break;
+            if (read < 0) {
+                decoded.error = "the stream is damaged";
+                break;
+            }
+            done += static_cast<std::size_t>(read);
+        }
+        decoded.samples.resize(done / sizeof(std::int16_t));
+        ov_clear(vorbis.get());
+        return decoded;
+    });
+    return clip;
+}
+
+bool AudioClip::IsDecoded() const
+{
+    return !m_decoding.valid() || m_decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+const std::vector<std::int16_t>& AudioClip::Samples() const
+{
+    if (m_decoding.valid()) {
+        Decoded decoded = m_decoding.get();
+        if (!decoded.error.empty())
+            Log::Error("cannot decode the sound {}: {}", m_name, decoded.error);
+        m_samples = std::move(decoded.samples);
+    }
+    return m_samples;
+}
+
+} // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+namespace engine {
+
+class AudioClip;
+class AudioSource;
+
+// One clip being played for a source: its place in the clip, kept by the scene's
+// clock so that sounds end on time with or without a sound device.
+struct AudioVoice
+{
+    AudioSource* owner = nullptr;
+    std::shared_ptr<AudioClip> clip;
+    double position = 0; // seconds into the clip
+    float volumeScale = 1;
+    bool oneShot = false;
+    bool paused = false;
+    std::uint32_t deviceSource = 0; // 0 without a device, or while the clip decodes
+    float deviceGain = -1;
+    float devicePitch = -1;
+};
+
+} // namespace engine
