@@ -1,4 +1,6 @@
 #include "../render/SceneRenderFixture.h"
+#include "engine/text/FontLibrary.h"
+#include "engine/text/TextPainter.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/CanvasSystem.h"
@@ -85,6 +87,26 @@ TEST_F(CanvasRenderTest, ARawImageScrollsItsPatternThroughItsUVRect)
     Render();
     EXPECT_TRUE(Near(Pixel(8, 32), {0, 0, 1, 1}));
     EXPECT_TRUE(Near(Pixel(40, 32), {1, 0, 0, 1}));
+}
+
+TEST_F(CanvasRenderTest, TheOverlayPassDrawsAfterEveryCanvas)
+{
+    Place("Cover", {0, 0}, {64, 64}).AddComponent<Image>().SetColor({0, 0, 1, 1});
+    TextPainter painter;
+    auto font = scene->System<FontLibrary>().Default();
+    ASSERT_TRUE(font);
+    TextStyle style;
+    style.fontSize = 2.0f * height / 75 * 4;
+    const auto subscription = scene->System<CanvasSystem>().OnOverlay.Subscribe([&](DrawContext& context) {
+        painter.Draw(context, *font, "88.8 ms", {0, 0, 64, 64}, style, {1, 1, 1, 1});
+    });
+    Render();
+    int white = 0;
+    for (int x = 0; x < 64; ++x)
+        for (int y = 44; y < 64; ++y)
+            white += Pixel(x, y).r > 0.6f ? 1 : 0;
+    EXPECT_GT(white, 20) << "the label sits at the top left, over the canvas";
+    EXPECT_TRUE(Near(Pixel(32, 8), {0, 0, 1, 1}));
 }
 
 } // namespace

@@ -100,4 +100,20 @@ TEST_F(ImageRenderTest, PreserveAspectTintAndGreyscale)
     EXPECT_NEAR(tinted.g, tinted.r, 0.01f);
 }
 
+TEST_F(ImageRenderTest, TheShineSweepsAcrossThenRests)
+{
+    Image& image = AddImage({0, 0}, {64, 64});
+    image.SetColor({0.5f, 0, 0, 1});
+    image.SetShineTiming(1, 1);
+    image.SetShine(true); // starts now, on real time
+    Render(0.5f);         // the band crosses the middle half way through
+    EXPECT_GT(Pixel(32, 32).g, 0.3f) << "lit";
+    EXPECT_TRUE(Near(Pixel(2, 2), {0.5f, 0, 0, 1})) << "away from the band";
+    Render(0.7f);
+    EXPECT_TRUE(Near(Pixel(32, 32), {0.5f, 0, 0, 1})) << "resting";
+    Render(0.8f);
+    Render(0.5f); // half way through the second sweep
+    EXPECT_GT(Pixel(32, 32).g, 0.3f);
+}
+
 } // namespace
