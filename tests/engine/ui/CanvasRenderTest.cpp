@@ -51,8 +51,13 @@ TEST_F(CanvasRenderTest, TheCanvasCoversTheScreenInReferenceUnitsAndFollowsItsCh
     EXPECT_TRUE(Near(Pixel(44, 44), {0, 0, 0, 1})) << "16 pixels wide on a half-size screen";
 
     scaler.SetReferenceResolution({64, 64});
+    EXPECT_EQ(canvas->Rect().Size(), glm::vec2(64, 64)) << "refitted at once";
     Render();
-    EXPECT_TRUE(Near(Pixel(44, 44), {1, 0, 0, 1})) << "refitted after the scaler changed";
+    EXPECT_TRUE(Near(Pixel(44, 44), {1, 0, 0, 1}));
+    scene->Screen().width = 32;
+    Render();
+    EXPECT_EQ(canvas->Rect().Size(), glm::vec2(64, 128))
+        << "follows the screen; matching the width by default";
 }
 
 TEST_F(CanvasRenderTest, DrawsInHierarchyOrderByCanvasSortOrderInFewDrawCalls)
