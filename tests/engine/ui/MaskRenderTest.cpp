@@ -80,4 +80,37 @@ TEST_F(MaskRenderTest, MasksNestAndAnInactiveMaskObjectDrawsNothing)
     EXPECT_TRUE(Near(Pixel(20, 20), kBlack));
 }
 
+// A darkened screen with a hole over a moving target: the mask sits on a container
+// and takes its shape from a hole object deeper down.
+using ShapeSourceRenderTest = testing_support::SceneRenderFixture;
+
+TEST_F(ShapeSourceRenderTest, AMaskShapedByAnotherGraphicCutsAMovingHole)
+{
+    Object& background = Place("Background", {0, 0}, {64, 64});
+    auto& mask = background.AddComponent<Mask>();
+    mask.SetInverted(true);
+    Place("Dim", {0, 0}, {64, 64}, &background).AddComponent<Image>().SetColor({1, 0, 0, 1});
+    Object& safeArea = Place("SafeArea", {0, 0}, {64, 64}, &background);
+    Object& hole = Place("Unmask", {16, 16}, {16, 16}, &safeArea);
+    auto& holeShape = hole.AddComponent<Image>();
+    holeShape.SetColor({1, 1, 1, 0}); // shapes the hole, shows nothing itself
+    mask.SetShapeSource(&holeShape);
+    Render();
+    EXPECT_TRUE(Near(Pixel(24, 24), {0, 0, 0, 1})) << "the hole";
+    EXPECT_TRUE(Near(Pixel(40, 40), {1, 0, 0, 1}));
+    EXPECT_FALSE(mask.IsVisibleAt({24, 24}));
+
+    hole.Rect().SetPosition({40, 40, 0});
+    Render();
+    EXPECT_TRUE(Near(Pixel(24, 24), {1, 0, 0, 1}));
+    EXPECT_TRUE(Near(Pixel(44, 44), {0, 0, 0, 1})) << "the hole moved";
+
+    hole.Rect().SetLocalScale({0, 0, 1});
+    Render();
+    EXPECT_TRUE(Near(Pixel(44, 44), {1, 0, 0, 1})) << "a hole scaled to nothing hides nothing";
+    hole.SetActive(false);
+    Render();
+    EXPECT_TRUE(Near(Pixel(44, 44), {1, 0, 0, 1}));
+}
+
 } // namespace
