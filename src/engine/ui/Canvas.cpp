@@ -18,7 +18,8 @@ void Canvas::OnEnable()
 void Canvas::OnDisable()
 {
     if (Scene* scene = Scene::Current())
-        scene->System<CanvasSystem>().Remove(*this);
+        if (auto* canvases = scene->FindSystem<CanvasSystem>())
+            canvases->Remove(*this);
 }
 
 void Canvas::OnLateUpdate()
