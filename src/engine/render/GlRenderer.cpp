@@ -73,6 +73,12 @@ void GlRenderer::BeginFrame(int width, int height, glm::vec4 clearColor)
     glUniform1i(m_program.Uniform("u_texture"), 0);
 }
 
+void GlRenderer::BeginFrame(int width, int height, const RenderSettings& settings)
+{
+    m_postProcessing = settings.PostProcessing();
+    BeginFrame(width, height, settings.ClearColor());
+}
+
 void GlRenderer::EndFrame()
 {
     Flush();

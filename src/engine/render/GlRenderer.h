@@ -3,6 +3,7 @@
 #include "engine/render/DrawContext.h"
 #include "engine/render/GpuContext.h"
 #include "engine/render/PostProcess.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/Texture.h"
 
@@ -14,7 +15,8 @@ namespace engine {
 // Draws interface triangles with OpenGL ES 3 in as few calls as it can: one
 // dynamic vertex buffer, a batch broken only when the texture, the shading or the
 // stencil changes, premultiplied-alpha blending and nested stencil masks.
-// Needs a current GL context for its whole life.
+// Needs a current GL context for its whole life; what it draws is only pointed at,
+// so textures must live until EndFrame.
 class GlRenderer final : public DrawContext
 {
 public:
@@ -25,6 +27,8 @@ public:
 
     // A frame into the framebuffer bound now, of this size in pixels.
     void BeginFrame(int width, int height, glm::vec4 clearColor = {0, 0, 0, 1});
+    // The same with the scene's choices of clear colour and finishing pass.
+    void BeginFrame(int width, int height, const RenderSettings& settings);
     void EndFrame();
     void SetPostProcessing(bool enabled) { m_postProcessing = enabled; }
     bool PostProcessing() const { return m_postProcessing; }

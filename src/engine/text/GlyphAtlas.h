@@ -16,7 +16,10 @@ namespace engine {
 class GlyphAtlas
 {
 public:
-    explicit GlyphAtlas(int width = 1024, int height = 512, int maxHeight = 4096);
+    // Large enough at first for the letters of several languages, so it seldom grows:
+    // a growth in the middle of a frame leaves texts drawn earlier in that frame with
+    // stale coordinates until the next.
+    explicit GlyphAtlas(int width = 1024, int height = 1024, int maxHeight = 4096);
 
     // Places a single-channel picture; its pixel rectangle (x, y from the top,
     // width, height), or none when the atlas cannot grow any more.

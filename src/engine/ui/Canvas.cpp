@@ -18,7 +18,8 @@ void Canvas::OnEnable()
 void Canvas::OnDisable()
 {
     if (Scene* scene = Scene::Current())
-        scene->System<CanvasSystem>().Remove(*this);
+        if (auto* canvases = scene->FindSystem<CanvasSystem>())
+            canvases->Remove(*this);
 }
 
 void Canvas::OnLateUpdate()
@@ -56,6 +57,16 @@ void Canvas::Draw(DrawContext& context)
         DrawObject(GetObject(), 1, context);
 }
 
+void Canvas::RecordShape(Graphic& graphic)
+{
+    // The shape is the picture's alpha whatever the graphic's own colour, so an
+    // invisible graphic still masks.
+    const glm::vec4 color = graphic.Color();
+    graphic.SetColor({glm::vec3(color), 1});
+    graphic.Draw(m_maskShape, 1);
+    graphic.SetColor(color);
+}
+
 void Canvas::DrawObject(Object& object, float alpha, DrawContext& context)
 {
     Mask* mask = nullptr;
@@ -71,34 +82,34 @@ void Canvas::DrawObject(Object& object, float alpha, DrawContext& context)
     if (alpha <= 0)
         return; // nothing under a transparent group can be seen
 
-    Graphic* maskGraphic = mask ? object.GetComponent<Graphic>() : nullptr;
-    if (maskGraphic && !maskGraphic->Enabled())
-        maskGraphic = nullptr;
+    Graphic* ownShape = nullptr;
     for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
         Component& component = object.ComponentAt(i);
         auto* graphic = component.Enabled() ? dynamic_cast<Graphic*>(&component) : nullptr;
         if (!graphic)
             continue;
-        if (graphic != maskGraphic) {
-            graphic->Draw(context, alpha);
-            continue;
-        }
-        // The shape is the picture's alpha, whatever the graphic's own colour, so
-        // an invisible graphic still masks.
-        const glm::vec4 color = graphic->Color();
-        graphic->SetColor({glm::vec3(color), 1});
-        m_maskShape.Clear();
-        graphic->Draw(m_maskShape, 1);
-        graphic->SetColor(color);
-        if (mask->ShowsMaskGraphic())
+        const bool isShape = mask && !mask->HasShapeSource() && !ownShape;
+        if (isShape)
+            ownShape = graphic;
+        if (!isShape || mask->ShowsMaskGraphic())
             graphic->Draw(context, alpha);
     }
-    const bool masking = maskGraphic && !m_maskShape.Empty();
-    if (masking)
-        context.BeginMask(m_maskShape.RecordedTexture(), m_maskShape.Vertices(), m_maskShape.Indices(),
-                          mask->IsInverted());
-    else if (maskGraphic && !mask->IsInverted())
-        return; // a mask with no shape shows nothing
+
+    bool masking = false;
+    if (mask && (ownShape || mask->HasShapeSource())) {
+        Graphic* shape = ownShape;
+        if (!shape && mask->ShapeSource() && mask->ShapeSource()->IsActiveAndEnabled())
+            shape = mask->ShapeSource();
+        m_maskShape.Clear();
+        if (shape)
+            RecordShape(*shape);
+        masking = !m_maskShape.Empty();
+        if (masking)
+            context.BeginMask(m_maskShape.RecordedTexture(), m_maskShape.Vertices(), m_maskShape.Indices(),
+                              mask->IsInverted());
+        else if (!mask->IsInverted())
+            return; // a mask with no shape shows nothing
+    }
 
     object.ForEachChild([&](Object& child) {
         if (child.ActiveSelf())

@@ -8,6 +8,7 @@
 namespace engine {
 
 class DrawContext;
+class Graphic;
 class Object;
 
 // The root of an interface. It covers the screen (in layout units set by a
@@ -37,6 +38,7 @@ public:
 
 private:
     void DrawObject(Object& object, float alpha, DrawContext& context);
+    void RecordShape(Graphic& graphic);
 
     int m_sortOrder = 0;
     float m_scale = 1;

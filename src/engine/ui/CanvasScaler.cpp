@@ -1,8 +1,30 @@
 #include "engine/ui/CanvasScaler.h"
 
+#include "engine/core/Object.h"
+#include "engine/ui/Canvas.h"
+
 #include <cmath>
 
 namespace engine {
+
+void CanvasScaler::SetReferenceResolution(glm::vec2 resolution)
+{
+    m_reference = resolution;
+    Changed();
+}
+
+void CanvasScaler::SetMatchWidthOrHeight(float match)
+{
+    m_match = glm::clamp(match, 0.0f, 1.0f);
+    Changed();
+}
+
+void CanvasScaler::Changed()
+{
+    if (IsCreated())
+        if (auto* canvas = GetObject().GetComponent<Canvas>())
+            canvas->FitToScreen();
+}
 
 float CanvasScaler::ScaleFactor(glm::vec2 screen) const
 {

@@ -13,14 +13,17 @@ class CanvasScaler : public Component
 {
 public:
     glm::vec2 ReferenceResolution() const { return m_reference; }
-    void SetReferenceResolution(glm::vec2 resolution) { m_reference = resolution; }
+    void SetReferenceResolution(glm::vec2 resolution);
     float MatchWidthOrHeight() const { return m_match; }
-    void SetMatchWidthOrHeight(float match) { m_match = glm::clamp(match, 0.0f, 1.0f); }
+    void SetMatchWidthOrHeight(float match);
 
     // Screen pixels per layout unit on a screen of this size.
     float ScaleFactor(glm::vec2 screen) const;
 
 private:
+    // Refits the canvas at once, so layout read in the same frame sees the change.
+    void Changed();
+
     glm::vec2 m_reference{1080, 1920};
     float m_match = 0;
 };

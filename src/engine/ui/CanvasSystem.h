@@ -12,7 +12,11 @@ class Canvas;
 class DrawContext;
 
 // The scene's live canvases, drawn by the host each frame in sort order, then the
-// overlay pass for what draws straight to the screen (a frame-time display).
+// overlay pass for what draws straight to the screen (a frame-time display). A
+// frame, between the scene's Advance and FinishFrame:
+//     renderer.BeginFrame(width, height, scene.System<RenderSettings>());
+//     scene.System<CanvasSystem>().Draw(renderer);
+//     renderer.EndFrame();
 class CanvasSystem : public SceneSystem
 {
 public:

@@ -249,8 +249,11 @@ void Image::EmitRadial(DrawContext& context, const engine::Rect& rect, glm::vec4
         if (travelled > 0 && travelled < sweep)
             corners[static_cast<std::size_t>(cornerCount++)] = {travelled, center + sign * half};
     }
-    std::sort(corners.begin(), corners.begin() + cornerCount,
-              [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (int i = 1; i < cornerCount; ++i) // at most four: a plain insertion
+        for (int j = i; j > 0 && corners[static_cast<std::size_t>(j)].first <
+                                     corners[static_cast<std::size_t>(j - 1)].first;
+             --j)
+            std::swap(corners[static_cast<std::size_t>(j)], corners[static_cast<std::size_t>(j - 1)]);
 
     std::array<glm::vec2, 7> outline;
     std::size_t count = 0;

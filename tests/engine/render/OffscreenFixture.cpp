@@ -7,7 +7,7 @@ void OffscreenFixture::SetUp()
     context = std::make_unique<engine::OffscreenContext>();
     ASSERT_TRUE(context->IsValid());
     renderer = std::make_unique<engine::GlRenderer>();
-    target = std::make_unique<engine::RenderTarget>(kWidth, kHeight);
+    target = std::make_unique<engine::RenderTarget>(width, height);
 }
 
 void OffscreenFixture::TearDown()
@@ -20,7 +20,7 @@ void OffscreenFixture::TearDown()
 void OffscreenFixture::BeginFrame(glm::vec4 clear)
 {
     target->Bind();
-    renderer->BeginFrame(kWidth, kHeight, clear);
+    renderer->BeginFrame(width, height, clear);
 }
 
 void OffscreenFixture::EndFrame()

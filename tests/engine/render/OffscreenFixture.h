@@ -14,8 +14,9 @@ namespace testing_support {
 class OffscreenFixture : public ::testing::Test
 {
 protected:
-    static constexpr int kWidth = 64;
-    static constexpr int kHeight = 64;
+    // The target's size; a test may change it in its constructor.
+    int width = 64;
+    int height = 64;
 
     void SetUp() override;
     void TearDown() override;

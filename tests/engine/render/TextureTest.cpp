@@ -1,0 +1,148 @@
+#include "engine/render/Texture.h"
+
+#include "OffscreenFixture.h"
+#include "engine/render/SpriteAtlas.h"
+#include "support/LogCapture.h"
+
+#include <array>
+#include <filesystem>
+
+using namespace engine;
+using testing_support::Near;
+
+namespace {
+
+using TextureTest = testing_support::OffscreenFixture;
+
+PixelImage Solid(int width, int height, glm::u8vec4 color)
+{
+    PixelImage image{width, height, {}};
+    for (int i = 0; i < width * height; ++i)
+        image.rgba.insert(image.rgba.end(), {color.r, color.g, color.b, color.a});
+    return image;
+}
+
+void DrawSprite(DrawContext& context, const Sprite& sprite, glm::vec2 min, glm::vec2 max)
+{
+    const Rect uv = sprite.UV();
+    const glm::vec4 white{1, 1, 1, 1};
+    const DrawVertex quad[4] = {{min, uv.Min(), white},
+                                {{min.x, max.y}, {uv.x, uv.y + uv.height}, white},
+                                {max, uv.Max(), white},
+                                {{max.x, min.y}, {uv.x + uv.width, uv.y}, white}};
+    context.Quad(sprite.texture.get(), Shading::Plain, quad);
+}
+
+TEST_F(TextureTest, KeepsPixelsPremultipliedAndRoundTripsThroughPng)
+{
+    const auto texture = Texture::FromPixels(2, 1, {255, 0, 0, 128, 10, 20, 30, 255});
+    EXPECT_EQ(texture->Pixels(), (std::vector<std::uint8_t>{128, 0, 0, 128, 10, 20, 30, 255}));
+    {
+        testing_support::LogCapture log;
+        EXPECT_EQ(Texture::FromPngFile("/nonexistent.png"), nullptr);
+        EXPECT_TRUE(log.Contains("/nonexistent.png"));
+    }
+
+    BeginFrame({0, 0, 1, 1});
+    const std::array<DrawVertex, 4> left = {{{{0, 0}, {0, 0}, {1, 1, 1, 1}},
+                                             {{0, 64}, {0, 1}, {1, 1, 1, 1}},
+                                             {{32, 64}, {1, 1}, {1, 1, 1, 1}},
+                                             {{32, 0}, {1, 0}, {1, 1, 1, 1}}}};
+    const auto orange = Texture::FromPixels(1, 1, {255, 128, 0, 255});
+    renderer->Quad(orange.get(), Shading::Plain, left);
+    EndFrame();
+    const std::string path = (std::filesystem::temp_directory_path() / "texture_round_trip.png").string();
+    ASSERT_TRUE(target->SavePng(path));
+    const auto loaded = Texture::FromPngFile(path);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->Width(), width);
+    const auto pixel = [&](int x, int y) {
+        const auto* p = &loaded->Pixels()[(static_cast<std::size_t>(y) * width + x) * 4];
+        return glm::ivec4(p[0], p[1], p[2], p[3]);
+    };
+    EXPECT_EQ(pixel(8, 8), glm::ivec4(255, 128, 0, 255));
+    EXPECT_EQ(pixel(40, 8), glm::ivec4(0, 0, 255, 255));
+    std::filesystem::remove(path);
+}
+
+TEST_F(TextureTest, ATextureOutlivesItsContextAndUploadsAgainInTheNext)
+{
+    const auto green = Texture::FromPixels(1, 1, {0, 255, 0, 255});
+    const std::array<DrawVertex, 4> all = {{{{0, 0}, {0, 0}, {1, 1, 1, 1}},
+                                            {{0, 64}, {0, 1}, {1, 1, 1, 1}},
+                                            {{64, 64}, {1, 1}, {1, 1, 1, 1}},
+                                            {{64, 0}, {1, 0}, {1, 1, 1, 1}}}};
+    for (int round = 0; round < 2; ++round) {
+        if (round == 1) {
+            TearDown();
+            SetUp();
+        }
+        BeginFrame();
+        renderer->Quad(green.get(), Shading::Plain, all);
+        EndFrame();
+        EXPECT_TRUE(Near(Pixel(32, 32), {0, 1, 0, 1})) << "round " << round;
+    }
+}
+
+std::vector<AtlasEntry> SmallPictures(const glm::u8vec4 (&colors)[4])
+{
+    std::vector<AtlasEntry> entries;
+    for (int i = 0; i < 40; ++i)
+        entries.push_back(
+            {"sprite" + std::to_string(i), Solid(10 + i % 7, 12 + i % 5, colors[i % 4]), {1, 2, 3, 4}});
+    return entries;
+}
+
+TEST_F(TextureTest, AnAtlasPacksAGroupIntoOnePageThatDrawsInOneCall)
+{
+    const glm::u8vec4 colors[] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 0, 255}};
+    const SpriteAtlas atlas =
+        SpriteAtlas::Pack(SmallPictures(colors), {.pageSize = 128, .padding = 2, .texture = {}});
+    ASSERT_EQ(atlas.Pages().size(), 1u);
+    ASSERT_EQ(atlas.Sprites().size(), 40u);
+    const auto third = atlas.Find("sprite2");
+    ASSERT_TRUE(third);
+    EXPECT_EQ(third->Size(), glm::vec2(12, 14));
+    EXPECT_EQ(third->border, glm::vec4(1, 2, 3, 4));
+    EXPECT_EQ(atlas.Find("missing"), nullptr);
+
+    BeginFrame();
+    for (int i = 0; i < 4; ++i)
+        DrawSprite(*renderer, *atlas.Find("sprite" + std::to_string(i)), {i * 16.0f, 0},
+                   {i * 16.0f + 16, 64});
+    EndFrame();
+    EXPECT_EQ(renderer->DrawCalls(), 1);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(Near(Pixel(i * 16 + 8, 32), glm::vec4(colors[i]) / 255.0f)) << "sprite " << i;
+}
+
+TEST(SpriteAtlasTest, OverflowsIntoMorePagesWithoutOverlapAndFitsAPictureLargerThanAPage)
+{
+    const glm::u8vec4 colors[] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 0, 255}};
+    const SpriteAtlas atlas =
+        SpriteAtlas::Pack(SmallPictures(colors), {.pageSize = 64, .padding = 2, .texture = {}});
+    EXPECT_GE(atlas.Pages().size(), 3u);
+    EXPECT_LE(atlas.Pages().size(), 5u);
+    const auto& sprites = atlas.Sprites();
+    for (std::size_t a = 0; a < sprites.size(); ++a) {
+        const Rect& region = sprites[a]->region;
+        EXPECT_GE(region.x, 2);
+        EXPECT_LE(region.x + region.width, sprites[a]->texture->Width() - 2);
+        EXPECT_LE(region.y + region.height, sprites[a]->texture->Height() - 2);
+        for (std::size_t b = a + 1; b < sprites.size(); ++b) {
+            const Rect& other = sprites[b]->region;
+            const bool apart =
+                region.x + region.width + 4 <= other.x || other.x + other.width + 4 <= region.x ||
+                region.y + region.height + 4 <= other.y || other.y + other.height + 4 <= region.y;
+            EXPECT_TRUE(sprites[a]->texture != sprites[b]->texture || apart)
+                << a << " and " << b << " overlap";
+        }
+    }
+    const SpriteAtlas wide = SpriteAtlas::Pack({{"wide", Solid(300, 20, {255, 255, 255, 255})}},
+                                               {.pageSize = 64, .padding = 2, .texture = {}});
+    ASSERT_EQ(wide.Pages().size(), 1u);
+    EXPECT_EQ(wide.Pages()[0]->Width(), 304);
+    EXPECT_EQ(wide.Sprites()[0]->Size(), glm::vec2(300, 20));
+}
+
+} // namespace
