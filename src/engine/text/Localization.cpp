@@ -67,6 +67,7 @@ bool Localization::SetLanguage(std::string_view language)
     for (std::size_t i = 0; i < m_languages.size(); ++i)
         if (m_languages[i] == language) {
             m_current = i;
+            OnChanged.Raise();
             return true;
         }
     Log::Warning("No texts in the language {}", language);

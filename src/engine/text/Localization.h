@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/core/Scene.h"
 #include "engine/text/TextFormat.h"
 
@@ -29,6 +30,8 @@ public:
     const std::string& Language() const;
     // False, with a log line, for a language no sheet has.
     bool SetLanguage(std::string_view language);
+    // Raised when the language or the sheets change, so shown texts can be redone.
+    engine::Event<> OnChanged;
 
     bool Has(std::string_view key) const;
     // The text in the current language, else in the first language that has one.

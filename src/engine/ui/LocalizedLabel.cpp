@@ -1,0 +1,33 @@
+#include "engine/ui/LocalizedLabel.h"
+
+#include "engine/core/Object.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/Label.h"
+
+namespace engine {
+
+void LocalizedLabel::SetKey(std::string key)
+{
+    m_key = std::move(key);
+    if (IsActiveAndEnabled())
+        Refresh();
+}
+
+void LocalizedLabel::OnEnable()
+{
+    m_languageChanged = Localization::Current().OnChanged.Subscribe([this] { Refresh(); });
+    Refresh();
+}
+
+void LocalizedLabel::OnDisable()
+{
+    m_languageChanged.Reset();
+}
+
+void LocalizedLabel::Refresh()
+{
+    if (auto* label = GetObject().GetComponent<Label>())
+        label->SetText(Localization::Current().Get(m_key));
+}
+
+} // namespace engine

@@ -1,0 +1,155 @@
+#pragma once
+
+#include "engine/text/TextStyle.h"
+#include "scene/kit/Node.h"
+#include "scene/kit/Theme.h"
+
+#include <glm/glm.hpp>
+#include <string>
+#include <vector>
+
+// The widget kit: every screen is made of these few pieces and the theme.
+namespace morsel::kit {
+
+// A plain container; by default it fills its parent.
+struct GroupSpec
+{
+    std::string name{};
+    Place place = Fill();
+    std::vector<Node> children{};
+    bool active = true;
+};
+Node Group(GroupSpec spec);
+
+enum class Fit
+{
+    Auto,    // sliced when the picture has borders, else stretched
+    Stretch, // the whole picture over the rectangle
+    Aspect,  // the whole picture, keeping its proportions
+    Sliced,
+    Tiled,
+    FillHorizontal, // a gauge's fill, shown from the left up to an amount
+    FillRadial,
+};
+
+// A picture from the interface atlas ("UI/panel", "Icons/shop"); without a sprite, a
+// plain rectangle of the colour.
+struct PictureSpec
+{
+    std::string name{};
+    Place place = Fill();
+    std::string sprite{};
+    glm::vec4 color = theme::kWhite;
+    Fit fit = Fit::Auto;
+    float amount = 1; // how much of a filled picture shows
+    bool touchable = false;
+    std::vector<Node> children{};
+    bool active = true;
+};
+Node Picture(PictureSpec spec);
+
+enum class TextKind
+{
+    Title,
+    Heading,
+    Body,
+    Small,
+    Number,
+    Button,
+};
+
+// A text: a localized key, or a text shown as given (numbers, names). A literal
+// text shows exactly what it is given, tags and braces included.
+struct TextSpec
+{
+    std::string name = "Text";
+    Place place = Fill();
+    std::string key{};
+    std::string text{};
+    TextKind kind = TextKind::Body;
+    glm::vec4 color = theme::kPlum;
+    engine::HorizontalAlignment align = engine::HorizontalAlignment::Center;
+    engine::VerticalAlignment valign = engine::VerticalAlignment::Middle;
+    bool outline = false; // a plum outline, for light text on colour
+    bool literal = false;
+    bool wrap = true;
+    bool active = true;
+};
+Node Text(TextSpec spec);
+
+enum class ButtonStyle
+{
+    Green,
+    Blue,
+    Yellow,
+    Red,
+    Purple,
+    Grey,
+    Round, // a round icon button
+    Close,
+    Bare, // no picture of its own: its children are the button
+};
+
+// A button with a lip: an optional icon beside an optional label ("Icon", "Text").
+struct ButtonSpec
+{
+    std::string name{};
+    Place place{};
+    ButtonStyle style = ButtonStyle::Green;
+    std::string key{};
+    std::string text{};
+    std::string icon{};
+    std::vector<Node> children{};
+    bool active = true;
+};
+Node Button(ButtonSpec spec);
+
+// A popup over a shade that closes it when tapped ("Background"), with a panel
+// ("Panel") holding a title ("Panel/Title/Text"), a close button ("Panel/Close")
+// and the content ("Panel/Content").
+struct PopupSpec
+{
+    std::string name{};
+    glm::vec2 size{920, 1200};
+    std::string title{};
+    bool closeButton = true;
+    std::vector<Node> content{};
+};
+Node Popup(PopupSpec spec);
+
+// A gauge: its back, a fill shown up to an amount ("Fill") and a text ("Text").
+struct GaugeSpec
+{
+    std::string name{};
+    Place place{};
+    std::string back = "UI/gauge_back";
+    std::string fill = "UI/gauge_fill";
+    float amount = 0;
+    float inset = 8;
+    bool label = true;
+};
+Node Gauge(GaugeSpec spec);
+
+// A small tinted disc holding a number ("Text"), like a client's countdown.
+struct BadgeSpec
+{
+    std::string name{};
+    Place place{};
+    glm::vec4 color = theme::kRed;
+    std::string text{};
+    bool active = true;
+};
+Node Badge(BadgeSpec spec);
+
+// A white capsule with an icon at its left and a number ("Icon", "Text").
+struct CounterSpec
+{
+    std::string name{};
+    Place place{};
+    std::string icon{};
+    std::string text{};
+    std::vector<Node> children{};
+};
+Node Counter(CounterSpec spec);
+
+} // namespace morsel::kit
