@@ -1,3 +1,5 @@
+#include "engine/assets/AssetFolder.h"
+#include "engine/assets/PackedResources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Host.h"
@@ -13,6 +15,11 @@ int main(int argc, char** argv)
     bool hidden = false;
     app.add_flag("--hidden", hidden, "Run without showing the window");
     CLI11_PARSE(app, argc, argv);
+
+    const auto assets = engine::FindAssetFolder();
+    if (!assets)
+        return 1;
+    engine::PackedResources resources(*assets);
 
     std::string error;
     auto window = engine::Window::Open({.title = "Morsel", .iconPath = {}, .hidden = hidden}, error);
