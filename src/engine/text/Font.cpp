@@ -67,6 +67,8 @@ const Glyph& Font::GetGlyph(char32_t code)
 Glyph Font::MakeGlyph(char32_t code)
 {
     Glyph glyph;
+    if (code < 0x20)
+        return glyph; // control characters take no room and show nothing
     FT_Face face = Face(m_face);
     if (FT_Load_Char(face, code, FT_LOAD_NO_HINTING) != 0)
         return glyph;

@@ -58,7 +58,11 @@ void RichText::Parse(std::string_view utf8, bool literal)
                 }
             }
         }
-        Push(static_cast<char32_t>(utf8::unchecked::next(it)));
+        const auto code = static_cast<char32_t>(utf8::unchecked::next(it));
+        if (code != '\r')
+            Push(code);
+        else if (it == utf8.end() || *it != '\n')
+            Push('\n'); // text sheets written on some systems break lines with CR LF or CR
     }
 }
 

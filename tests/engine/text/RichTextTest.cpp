@@ -54,6 +54,8 @@ TEST(RichTextTest, LiteralModeShowsEverythingAndUtf8Decodes)
     EXPECT_FALSE(text.Characters()[3].bold);
     EXPECT_EQ(text.Characters()[11].code, U'é');
     EXPECT_EQ(text.Characters()[12].code, U'☃');
+    text.Parse("a\r\nb\rc", true);
+    EXPECT_EQ(Describe(text), "a \n b \n c ") << "line breaks of any system become one";
     text.Parse("a\xff"
                "b",
                true);
