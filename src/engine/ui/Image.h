@@ -3,6 +3,7 @@
 #include "engine/render/DrawContext.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/ImageMesh.h"
 
 #include <memory>
 #include <vector>
@@ -65,17 +66,7 @@ public:
     void Draw(DrawContext& context, float alpha) override;
 
 private:
-    struct Quad
-    {
-        glm::vec2 min, max;     // local
-        glm::vec2 uvMin, uvMax; // texture
-    };
-
     engine::Rect DrawnRect() const;
-    void BuildSimple(const engine::Rect& rect);
-    void BuildSliced(const engine::Rect& rect);
-    void BuildTiled(const engine::Rect& rect);
-    void ClipLinear(const engine::Rect& rect);
     void EmitQuads(DrawContext& context, const engine::Rect& rect, glm::vec4 color, float shine);
     void EmitRadial(DrawContext& context, const engine::Rect& rect, glm::vec4 color, float shine);
     // Where the light band is, or far off when it does not show.
@@ -97,7 +88,7 @@ private:
     float m_shineWidth = 0.15f;
     double m_shineStart = 0;
 
-    std::vector<Quad> m_quads;
+    std::vector<ImageQuad> m_quads;
     std::vector<DrawVertex> m_vertices;
     std::vector<std::uint16_t> m_indices;
 };
