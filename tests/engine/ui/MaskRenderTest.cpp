@@ -90,8 +90,8 @@ TEST_F(ShapeSourceRenderTest, AMaskShapedByAnotherGraphicCutsAMovingHole)
     auto& mask = background.AddComponent<Mask>();
     mask.SetInverted(true);
     Place("Dim", {0, 0}, {64, 64}, &background).AddComponent<Image>().SetColor({1, 0, 0, 1});
-    Object& safeArea = Place("SafeArea", {0, 0}, {64, 64}, &background);
-    Object& hole = Place("Unmask", {16, 16}, {16, 16}, &safeArea);
+    Object& frame = Place("Frame", {0, 0}, {64, 64}, &background);
+    Object& hole = Place("Hole", {16, 16}, {16, 16}, &frame);
     auto& holeShape = hole.AddComponent<Image>();
     holeShape.SetColor({1, 1, 1, 0}); // shapes the hole, shows nothing itself
     mask.SetShapeSource(&holeShape);
