@@ -5,6 +5,7 @@
 #include "engine/platform/Host.h"
 #include "engine/platform/Window.h"
 #include "engine/render/GlRenderer.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/ui/CanvasSystem.h"
 
 #include <CLI/CLI.hpp>
@@ -29,9 +30,11 @@ int main(int argc, char** argv)
     }
     engine::Scene scene;
     engine::GlRenderer renderer;
-    engine::Host host(*window, scene, [&renderer](engine::Scene& drawn) {
+    engine::Host host(*window, scene, [&renderer, &window](engine::Scene& drawn) {
         const engine::ScreenInfo& screen = drawn.Screen();
-        renderer.BeginFrame(screen.width, screen.height);
+        const engine::Rect viewport = window->Viewport();
+        renderer.SetOrigin({static_cast<int>(viewport.x), static_cast<int>(viewport.y)});
+        renderer.BeginFrame(screen.width, screen.height, drawn.System<engine::RenderSettings>());
         if (auto* canvases = drawn.FindSystem<engine::CanvasSystem>())
             canvases->Draw(renderer);
         renderer.EndFrame();

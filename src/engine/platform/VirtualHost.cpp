@@ -5,6 +5,7 @@
 #include "engine/platform/WallClock.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/OffscreenContext.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/ui/CanvasSystem.h"
 
@@ -144,7 +145,7 @@ bool VirtualHost::Picture(const std::string& path)
         return false;
     }
     m_target->Bind();
-    m_renderer->BeginFrame(m_screen.width, m_screen.height);
+    m_renderer->BeginFrame(m_screen.width, m_screen.height, m_scene.System<RenderSettings>());
     if (auto* canvases = m_scene.FindSystem<CanvasSystem>())
         canvases->Draw(*m_renderer);
     m_renderer->EndFrame();

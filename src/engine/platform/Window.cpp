@@ -225,11 +225,7 @@ void Window::BeginDrawing() const
     glViewport(0, 0, drawable.x, drawable.y);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0.16f, 0.1f, 0.18f, 1);
-    glClearStencil(0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    const Rect viewport = Viewport();
-    glViewport(static_cast<GLint>(viewport.x), static_cast<GLint>(viewport.y),
-               static_cast<GLsizei>(viewport.width), static_cast<GLsizei>(viewport.height));
+    glClear(GL_COLOR_BUFFER_BIT);
 }
 
 void Window::Present() const

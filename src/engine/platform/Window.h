@@ -46,7 +46,7 @@ public:
     Rect Viewport() const;
     ScreenInfo Screen() const;
     bool IsMinimized() const;
-    // Clears the bars and the picture, and sets the viewport for drawing.
+    // Clears the whole drawable to the colour of the bars; the picture goes in Viewport().
     void BeginDrawing() const;
     void Present() const;
 

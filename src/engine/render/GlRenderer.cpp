@@ -56,12 +56,17 @@ void GlRenderer::BeginFrame(int width, int height, glm::vec4 clearColor)
     m_postActive = m_postProcessing;
     if (m_postActive)
         m_post.Begin(width, height);
-    glViewport(0, 0, width, height);
+    // With post-processing the frame is drawn into its own target first.
+    const glm::ivec2 origin = m_postActive ? glm::ivec2(0) : m_origin;
+    glViewport(origin.x, origin.y, width, height);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(origin.x, origin.y, width, height);
     glClearColor(clearColor.r * clearColor.a, clearColor.g * clearColor.a, clearColor.b * clearColor.a,
                  clearColor.a);
     glStencilMask(0xff);
     glClearStencil(0);
     glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_STENCIL_TEST);
@@ -87,7 +92,7 @@ void GlRenderer::EndFrame()
     m_maskDepth = 0;
     glDisable(GL_STENCIL_TEST);
     if (m_postActive) {
-        m_post.Apply();
+        m_post.Apply(m_origin);
         ++m_drawCalls;
     }
 }

@@ -31,6 +31,9 @@ public:
     void BeginFrame(int width, int height, const RenderSettings& settings);
     void EndFrame();
     void SetPostProcessing(bool enabled) { m_postProcessing = enabled; }
+    // Where frames lie in the framebuffer, in pixels from its bottom left: a window
+    // wider than the picture draws it in the middle, between bars.
+    void SetOrigin(glm::ivec2 origin) { m_origin = origin; }
     bool PostProcessing() const { return m_postProcessing; }
     // GL draw calls since BeginFrame, mask shapes and the finishing pass included.
     int DrawCalls() const { return m_drawCalls; }
@@ -84,6 +87,7 @@ private:
     int m_maskDepth = 0;
 
     glm::vec2 m_size{1, 1};
+    glm::ivec2 m_origin{0, 0};
     bool m_postProcessing = false;
     bool m_postActive = false;
     int m_drawCalls = 0;

@@ -54,10 +54,10 @@ void PostProcess::Begin(int width, int height)
     m_target->Bind();
 }
 
-void PostProcess::Apply()
+void PostProcess::Apply(glm::ivec2 origin)
 {
     m_target->Unbind();
-    glViewport(0, 0, m_target->Width(), m_target->Height());
+    glViewport(origin.x, origin.y, m_target->Width(), m_target->Height());
     glDisable(GL_BLEND);
     glDisable(GL_STENCIL_TEST);
     m_program.Use();

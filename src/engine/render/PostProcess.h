@@ -20,7 +20,7 @@ public:
     // Redirects drawing into the pass's target, made or remade at this size.
     void Begin(int width, int height);
     // Draws the target into the framebuffer bound before Begin; one draw call.
-    void Apply();
+    void Apply(glm::ivec2 origin = {0, 0});
 
 private:
     ShaderProgram m_program;
