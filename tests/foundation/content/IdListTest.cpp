@@ -35,7 +35,7 @@ TEST(IdListTest, ATableIsAnObjectWithAListOfStringsUnderIds)
     for (const char* malformed :
          {"", "not json", "[]", R"({"ids": ["a"]})", R"({"Ids": "a"})", R"({"Ids": ["a", 3]})"})
         EXPECT_EQ(IdList::ParseIds(malformed), std::nullopt) << malformed;
-    EXPECT_EQ(IdList::FromJson<ViewIds>(R"({"Ids": ["home"]})")->Ids(), Ids{"home"});
+    EXPECT_EQ(IdList::FromJson<ViewIds>(R"({"Ids": ["home"]})").value_or(ViewIds()).Ids(), Ids{"home"});
 }
 
 struct IdListFilesTest : ::testing::Test
@@ -47,11 +47,11 @@ TEST_F(IdListFilesTest, EveryKindLoadsTheShippedTableOfItsName)
 {
     SetPackedFolder(MORSEL_TEST_ASSETS);
     testing_support::LogCapture log;
-    EXPECT_TRUE(IdList::Load<ViewIds>()->Exists("loading"));
-    EXPECT_TRUE(IdList::Load<SoundIds>()->Exists("sfx_button"));
-    EXPECT_TRUE(IdList::Load<ParticleIds>()->Exists("client_poof"));
-    EXPECT_TRUE(IdList::Load<PoolIds>()->Exists("grid_cell"));
-    EXPECT_EQ(IdList::Load<SoundGroupIds>()->Ids(), SoundGroupIds().Ids());
+    EXPECT_TRUE(IdList::Load<ViewIds>().value_or(ViewIds()).Exists("loading"));
+    EXPECT_TRUE(IdList::Load<SoundIds>().value_or(SoundIds()).Exists("sfx_button"));
+    EXPECT_TRUE(IdList::Load<ParticleIds>().value_or(ParticleIds()).Exists("client_poof"));
+    EXPECT_TRUE(IdList::Load<PoolIds>().value_or(PoolIds()).Exists("grid_cell"));
+    EXPECT_EQ(IdList::Load<SoundGroupIds>().value_or(SoundGroupIds(Ids{})).Ids(), SoundGroupIds().Ids());
     EXPECT_EQ(SoundGroupIds().Ids(), (Ids{"Music", "Effects", "Voices"}));
     EXPECT_TRUE(log.Lines().empty());
 }
