@@ -1,7 +1,7 @@
 #include "foundation/content/IdList.h"
 
+#include "engine/assets/PackedResources.h"
 #include "engine/core/Log.h"
-#include "foundation/content/PackedFiles.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -32,8 +32,9 @@ std::optional<std::vector<std::string>> IdList::ParseIds(std::string_view json)
 
 std::optional<std::vector<std::string>> IdList::LoadIds(std::string_view name)
 {
-    const std::string path = "Ids/" + std::string(name) + ".json";
-    const auto json = ReadPackedText(path);
+    const engine::PackedResources* resources = engine::PackedResources::Current();
+    const std::string path = "Ids/" + std::string(name);
+    const auto json = resources ? resources->ReadText(path) : std::nullopt;
     if (!json)
         return std::nullopt;
     auto ids = ParseIds(*json);

@@ -7,7 +7,7 @@
 
 namespace morsel {
 
-// A table of the string ids a service accepts, stored as {"Ids": [...]} under Ids/<name>.json.
+// A table of the string ids a service accepts, packed as {"Ids": [...]} in Ids/<name>.json.
 class IdList
 {
 public:
@@ -25,11 +25,11 @@ public:
     {
         return Wrap<Kind>(ParseIds(json));
     }
-    // The table of that kind from the packed files; none when it is missing or malformed.
+    // The table of that kind from the packed resources; none when it is missing or malformed.
     template <typename Kind> static std::optional<Kind> Load() { return Wrap<Kind>(LoadIds(Kind::NAME)); }
 
 private:
-    // The entries of Ids/<name>.json, with an error logged when the file is there but not a table.
+    // The entries of the packed Ids/<name>, with an error logged when it is there but not a table.
     static std::optional<std::vector<std::string>> LoadIds(std::string_view name);
     template <typename Kind> static std::optional<Kind> Wrap(std::optional<std::vector<std::string>> ids)
     {

@@ -18,7 +18,7 @@ struct LocalizedText
     friend bool operator==(const LocalizedText&, const LocalizedText&) = default;
 };
 
-// The text of the player's language. Every lookup of the content vocabulary goes through here.
+// The text in the player's language, with its arguments in place; a missing key shows itself.
 std::string Localize(const LocalizedText& text);
 
 } // namespace morsel

@@ -1,6 +1,6 @@
 #include "foundation/content/IdList.h"
 
-#include "foundation/content/PackedFiles.h"
+#include "engine/assets/PackedResources.h"
 #include "support/LogCapture.h"
 
 #include <filesystem>
@@ -35,40 +35,35 @@ TEST(IdListTest, ATableIsAnObjectWithAListOfStringsUnderIds)
     for (const char* malformed :
          {"", "not json", "[]", R"({"ids": ["a"]})", R"({"Ids": "a"})", R"({"Ids": ["a", 3]})"})
         EXPECT_EQ(IdList::ParseIds(malformed), std::nullopt) << malformed;
-    EXPECT_EQ(IdList::FromJson<ViewIds>(R"({"Ids": ["home"]})")->Ids(), Ids{"home"});
+    EXPECT_EQ(IdList::FromJson<ViewIds>(R"({"Ids": ["home"]})").value_or(ViewIds()).Ids(), Ids{"home"});
 }
 
-struct IdListFilesTest : ::testing::Test
+TEST(IdListFilesTest, EveryKindLoadsTheShippedTableOfItsName)
 {
-    ~IdListFilesTest() override { SetPackedFolder("assets"); }
-};
-
-TEST_F(IdListFilesTest, EveryKindLoadsTheShippedTableOfItsName)
-{
-    SetPackedFolder(MORSEL_TEST_ASSETS);
+    const engine::PackedResources resources(MORSEL_TEST_ASSETS);
     testing_support::LogCapture log;
-    EXPECT_TRUE(IdList::Load<ViewIds>()->Exists("loading"));
-    EXPECT_TRUE(IdList::Load<SoundIds>()->Exists("sfx_button"));
-    EXPECT_TRUE(IdList::Load<ParticleIds>()->Exists("client_poof"));
-    EXPECT_TRUE(IdList::Load<PoolIds>()->Exists("grid_cell"));
-    EXPECT_EQ(IdList::Load<SoundGroupIds>()->Ids(), SoundGroupIds().Ids());
+    EXPECT_TRUE(IdList::Load<ViewIds>().value_or(ViewIds()).Exists("loading"));
+    EXPECT_TRUE(IdList::Load<SoundIds>().value_or(SoundIds()).Exists("sfx_button"));
+    EXPECT_TRUE(IdList::Load<ParticleIds>().value_or(ParticleIds()).Exists("client_poof"));
+    EXPECT_TRUE(IdList::Load<PoolIds>().value_or(PoolIds()).Exists("grid_cell"));
+    EXPECT_EQ(IdList::Load<SoundGroupIds>().value_or(SoundGroupIds(Ids{})).Ids(), SoundGroupIds().Ids());
     EXPECT_EQ(SoundGroupIds().Ids(), (Ids{"Music", "Effects", "Voices"}));
     EXPECT_TRUE(log.Lines().empty());
 }
 
-TEST_F(IdListFilesTest, AMissingTableIsNoneAndAMalformedOneIsReported)
+TEST(IdListFilesTest, AMissingTableIsNoneAndAMalformedOneIsReported)
 {
     const auto folder = std::filesystem::path(::testing::TempDir()) / "id_tables";
     std::filesystem::create_directories(folder / "Ids");
     std::ofstream(folder / "Ids" / "ViewIds.json") << R"({"Ids": ["home",)";
     std::filesystem::remove(folder / "Ids" / "PoolIds.json");
-    SetPackedFolder(folder.string());
+    const engine::PackedResources resources(folder);
 
     testing_support::LogCapture log;
     EXPECT_EQ(IdList::Load<PoolIds>(), std::nullopt);
     EXPECT_TRUE(log.Lines().empty());
     EXPECT_EQ(IdList::Load<ViewIds>(), std::nullopt);
-    EXPECT_TRUE(log.Contains("Ids/ViewIds.json is not an id table"));
+    EXPECT_TRUE(log.Contains("Ids/ViewIds is not an id table"));
 }
 
 } // namespace

@@ -1,3 +1,5 @@
+#include "engine/core/Scene.h"
+#include "engine/text/Localization.h"
 #include "foundation/content/CardEffectsUtils.h"
 #include "foundation/content/IngredientEffectTypeUtils.h"
 #include "foundation/content/IngredientTypeUtils.h"
@@ -5,9 +7,7 @@
 #include "foundation/content/WorldEffectUtils.h"
 
 #include <gtest/gtest.h>
-#include <map>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -72,55 +72,73 @@ TEST(TextKeysTest, CardEffectsNameTheDroppedCurrencyBeforeTheValue)
         EXPECT_EQ(CardEffectsUtils::GetDescriptionText(effect, 12.5f), text) << text.key;
 }
 
-// Each line of the text sheets by its key: the texts of every language.
-std::map<std::string, std::string> SheetLines()
-{
-    std::map<std::string, std::string> lines;
-    for (const char* sheet : {"Texts/Interface.csv", "Texts/Content.csv"}) {
-        std::istringstream text(ReadTestAsset(sheet));
-        for (std::string line; std::getline(text, line);)
-            if (const std::size_t comma = line.find(','); comma != std::string::npos)
-                lines[line.substr(0, comma)] = line.substr(comma + 1);
-    }
-    return lines;
-}
-
-// The highest {N} in a line, or -1.
-int HighestPlaceholder(const std::string& line)
+// The highest {N} of a text, or -1.
+int HighestPlaceholder(const std::string& text)
 {
     static const std::regex placeholder(R"(\{(\d+)\})");
     int highest = -1;
-    for (std::sregex_iterator match(line.begin(), line.end(), placeholder), end; match != end; ++match)
+    for (std::sregex_iterator match(text.begin(), text.end(), placeholder), end; match != end; ++match)
         highest = std::max(highest, std::stoi((*match)[1]));
     return highest;
 }
 
-TEST(TextKeysTest, TheTextSheetHasEveryKeyWithNoPlaceholderBeyondItsArguments)
+struct ShippedTextsTest : ::testing::Test
 {
-    const auto sheet = SheetLines();
-    std::vector<LocalizedText> texts;
+    engine::Scene scene;
+    engine::Localization& texts = engine::Localization::Current();
+
+    ShippedTextsTest()
+    {
+        texts.LoadSheet(TestAsset("Texts/Interface.csv").string());
+        texts.LoadSheet(TestAsset("Texts/Content.csv").string());
+    }
+};
+
+TEST_F(ShippedTextsTest, EveryLanguageHasEveryKeyWithNoPlaceholderBeyondItsArguments)
+{
+    std::vector<LocalizedText> built;
     for (int i = -1; i <= 4; ++i)
         if (const auto key = IngredientTypeUtils::GetNameKey(static_cast<IngredientType>(i)); !key.empty())
-            texts.push_back({std::string(key), {}});
+            built.push_back({std::string(key), {}});
     for (int i = 0; i <= 19; ++i) {
         const auto effect = static_cast<IngredientEffectType>(i);
         // The details popup gives the effect's value as {0}.
-        texts.push_back({IngredientEffectTypeUtils::GetDescriptionKey(effect), {0.0f}});
-        texts.push_back({IngredientEffectTypeUtils::GetShortDescriptionKey(effect), {}});
+        built.push_back({IngredientEffectTypeUtils::GetDescriptionKey(effect), {0.0f}});
+        built.push_back({IngredientEffectTypeUtils::GetShortDescriptionKey(effect), {}});
     }
     for (int i = 0; i <= 7; ++i)
-        texts.push_back(CardEffectsUtils::GetDescriptionText(static_cast<CardEffect>(i), 1));
+        built.push_back(CardEffectsUtils::GetDescriptionText(static_cast<CardEffect>(i), 1));
     for (int i = 1; i <= 2; ++i)
-        texts.push_back({std::string(WorldEffectUtils::GetDescriptionKey(static_cast<WorldEffect>(i))), {}});
+        built.push_back({std::string(WorldEffectUtils::GetDescriptionKey(static_cast<WorldEffect>(i))), {}});
 
-    for (const auto& text : texts) {
-        const auto line = sheet.find(text.key);
-        if (line == sheet.end()) {
-            ADD_FAILURE() << text.key << " is missing";
-            continue;
+    ASSERT_EQ(texts.Languages(), (std::vector<std::string>{"English", "French"}));
+    for (const auto& language : texts.Languages()) {
+        texts.SetLanguage(language);
+        for (const auto& text : built) {
+            EXPECT_TRUE(texts.Has(text.key)) << text.key << " is missing";
+            EXPECT_LT(HighestPlaceholder(texts.Get(text.key)), static_cast<int>(text.arguments.size()))
+                << language << " " << text.key;
         }
-        EXPECT_LT(HighestPlaceholder(line->second), static_cast<int>(text.arguments.size())) << text.key;
     }
+}
+
+TEST_F(ShippedTextsTest, LookupsGiveTheTextOfTheLanguageWithTheArgumentsInPlace)
+{
+    texts.SetLanguage("French");
+    EXPECT_EQ(IngredientEffectTypeUtils::GetShortDescription(IngredientEffectType::FREE_TURN),
+              "Tour offert\xC2\xA0!"); // French sets a no-break space before "!"
+    EXPECT_EQ(IngredientTypeUtils::GetName(IngredientType::DAIRY), "Produits laitiers");
+
+    texts.AddSheet(
+        "Key,English\nCardEffect.IncreaseCardDrop,+{1}% for {0}\nCardEffect.IncreaseTurns,+{0} turns\n");
+    texts.SetLanguage("English");
+    EXPECT_EQ(CardEffectsUtils::GetDescription(CardEffect::INCREASE_CARD_DROP, 12.5f),
+              "+12.5% for <sprite=3>");
+    EXPECT_EQ(CardEffectsUtils::GetDescription(CardEffect::INCREASE_TURNS, 0.7f), "+0.7 turns")
+        << "a float shows as it was written, not as the nearest double";
+    EXPECT_EQ(IngredientEffectTypeUtils::GetDescription(IngredientEffectType::REDUCE_HUNGER),
+              "Gives the client {0} extra satiety.")
+        << "the details popup fills in the value later";
 }
 
 } // namespace

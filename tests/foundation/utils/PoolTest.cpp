@@ -1,7 +1,7 @@
 #include "foundation/utils/Pool.h"
 
+#include "engine/assets/PackedResources.h"
 #include "engine/core/Scene.h"
-#include "foundation/content/PackedFiles.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -38,15 +38,11 @@ private:
 
 struct PoolTest : ::testing::Test
 {
+    engine::PackedResources resources{MORSEL_TEST_ASSETS};
     engine::Scene scene;
     Pool* pool = nullptr;
 
-    PoolTest()
-    {
-        Journal().clear();
-        SetPackedFolder(MORSEL_TEST_ASSETS);
-    }
-    ~PoolTest() override { SetPackedFolder("assets"); }
+    PoolTest() { Journal().clear(); }
 
     // Templates wait on an inactive holder, as the authored scene keeps them.
     void Build(std::vector<std::pair<std::string, int>> items)
@@ -168,7 +164,7 @@ TEST_F(PoolTest, DestroyingAPoolRemovesItsIdleCopiesAndLeavesTheRest)
 
 TEST_F(PoolTest, WithoutTheIdTableNoPoolIsRegistered)
 {
-    SetPackedFolder(std::string(MORSEL_TEST_ASSETS) + "/missing");
+    const engine::PackedResources empty(std::string(MORSEL_TEST_ASSETS) + "/missing");
     testing_support::LogCapture log;
     Build({{"grid_cell", 2}});
     EXPECT_TRUE(log.Contains("PoolIds file not found in Resources"));
