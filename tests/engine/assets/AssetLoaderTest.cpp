@@ -76,6 +76,14 @@ TEST_F(AssetLoaderTest, ALabelLoadsEveryPictureOfItsFolderOverLaterFramesAndComp
     EXPECT_EQ(handle->Sprites()[0]->name, "Common");
     EXPECT_EQ(handle->Sprites()[2]->name, "Uncommon");
     EXPECT_GT(handle->Sprites()[0]->Size().x, 0);
+    // A label's pictures share one atlas page, so they draw in one batch.
+    EXPECT_EQ(handle->Sprites()[0]->texture, handle->Sprites()[2]->texture);
+    EXPECT_NE(handle->Sprites()[0]->region, handle->Sprites()[2]->region);
+
+    // Loading one of them by address afterwards gives the same sprite.
+    AssetHandle one = m_loader->LoadSprite("Rarity/Rare.png");
+    FramesUntilDone(one);
+    EXPECT_EQ(one->GetSprite(), handle->Sprites()[1]);
 }
 
 TEST_F(AssetLoaderTest, HandlesToOnePictureShareItAndTheLastReleaseFreesIt)
