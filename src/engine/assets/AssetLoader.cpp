@@ -2,6 +2,8 @@
 
 #include "engine/assets/PackedResources.h"
 #include "engine/core/Log.h"
+#include "engine/render/PngFile.h"
+#include "engine/render/SpriteAtlas.h"
 
 #include <algorithm>
 
@@ -37,8 +39,9 @@ void AssetLoader::Fail(AssetEntry& entry, std::string_view reason)
     Log::Error("cannot load the picture {}: {}", entry.address, reason);
 }
 
-std::shared_ptr<AssetEntry> AssetLoader::EntryFor(const std::string& address)
+std::shared_ptr<AssetEntry> AssetLoader::EntryFor(const std::string& address, bool& fresh)
 {
+    fresh = false;
     auto cached = m_cache.find(address);
     if (cached != m_cache.end())
         if (auto entry = cached->second.lock())
@@ -47,15 +50,73 @@ std::shared_ptr<AssetEntry> AssetLoader::EntryFor(const std::string& address)
     entry->address = address;
     m_cache.insert_or_assign(address, entry);
 
-    const std::filesystem::path path = m_root / address;
     std::error_code error;
     if (m_root.empty())
         Fail(*entry, "there is no assets folder");
-    else if (address.find("..") != std::string::npos || !std::filesystem::is_regular_file(path, error))
+    else if (address.find("..") != std::string::npos ||
+             !std::filesystem::is_regular_file(m_root / address, error))
         Fail(*entry, "no such file in " + m_root.string());
     else
-        m_decoding.emplace(m_worker.Post(path.string()), entry);
+        fresh = true;
     return entry;
+}
+
+void AssetLoader::DecodeOne(const std::shared_ptr<AssetEntry>& entry)
+{
+    m_worker.Post([path = (m_root / entry->address).string(), weak = std::weak_ptr(entry)] {
+        auto image = ReadPng(path);
+        auto texture =
+            image ? Texture::FromPixels(image->width, image->height, std::move(image->rgba)) : nullptr;
+        return BackgroundWorker::Finish([weak, texture = std::move(texture)] {
+            auto entry = weak.lock();
+            if (!entry)
+                return; // released while it decoded
+            if (!texture)
+                return Fail(*entry, "the picture could not be decoded");
+            auto sprite = std::make_shared<Sprite>();
+            sprite->name = std::filesystem::path(entry->address).stem().string();
+            sprite->texture = texture;
+            sprite->region =
+                Rect{0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
+            entry->sprite = std::move(sprite);
+            entry->status = AssetStatus::Succeeded;
+        });
+    });
+}
+
+void AssetLoader::DecodeAndPack(const std::vector<std::shared_ptr<AssetEntry>>& entries)
+{
+    std::vector<std::string> paths;
+    std::vector<std::weak_ptr<AssetEntry>> weak;
+    for (const auto& entry : entries) {
+        paths.push_back((m_root / entry->address).string());
+        weak.emplace_back(entry);
+    }
+    m_worker.Post([paths = std::move(paths), weak = std::move(weak)] {
+        std::vector<AtlasEntry> pictures;
+        std::vector<std::size_t> packed; // the entry of each picture
+        for (std::size_t i = 0; i < paths.size(); ++i) {
+            if (weak[i].expired())
+                continue;
+            if (auto image = ReadPng(paths[i])) {
+                pictures.push_back({std::filesystem::path(paths[i]).stem().string(), std::move(*image)});
+                packed.push_back(i);
+            }
+        }
+        auto atlas = std::make_shared<SpriteAtlas>(SpriteAtlas::Pack(std::move(pictures)));
+        return BackgroundWorker::Finish([weak, packed = std::move(packed), atlas] {
+            std::vector<bool> loaded(weak.size(), false);
+            for (std::size_t i = 0; i < packed.size(); ++i)
+                if (auto entry = weak[packed[i]].lock()) {
+                    entry->sprite = atlas->Sprites()[i];
+                    entry->status = AssetStatus::Succeeded;
+                    loaded[packed[i]] = true;
+                }
+            for (std::size_t i = 0; i < weak.size(); ++i)
+                if (auto entry = weak[i].lock(); entry && !loaded[i])
+                    Fail(*entry, "the picture could not be decoded");
+        });
+    });
 }
 
 AssetHandle AssetLoader::Start(std::shared_ptr<AssetOperation> operation)
@@ -67,7 +128,10 @@ AssetHandle AssetLoader::Start(std::shared_ptr<AssetOperation> operation)
 AssetHandle AssetLoader::LoadSprite(std::string_view address)
 {
     auto operation = std::make_shared<AssetOperation>(std::string(address));
-    operation->m_entries.push_back(EntryFor(std::string(address)));
+    bool fresh = false;
+    operation->m_entries.push_back(EntryFor(std::string(address), fresh));
+    if (fresh)
+        DecodeOne(operation->m_entries.back());
     return Start(std::move(operation));
 }
 
@@ -95,41 +159,24 @@ AssetHandle AssetLoader::LoadLabel(std::string_view label)
         operation->m_failed = true;
     }
     std::sort(names.begin(), names.end());
-    for (const auto& name : names)
-        operation->m_entries.push_back(EntryFor(folder->second + "/" + name));
-    return Start(std::move(operation));
-}
-
-void AssetLoader::CollectDecoded()
-{
-    m_worker.Collect(m_decoded);
-    for (auto& result : m_decoded) {
-        auto found = m_decoding.find(result.ticket);
-        if (found == m_decoding.end())
-            continue;
-        if (auto entry = found->second.lock()) {
-            if (!result.texture) {
-                Fail(*entry, "the picture could not be decoded");
-            } else {
-                auto sprite = std::make_shared<Sprite>();
-                sprite->name = std::filesystem::path(entry->address).stem().string();
-                sprite->region = Rect{0, 0, static_cast<float>(result.texture->Width()),
-                                      static_cast<float>(result.texture->Height())};
-                sprite->texture = std::move(result.texture);
-                entry->sprite = std::move(sprite);
-                entry->status = AssetStatus::Succeeded;
-            }
-        }
-        m_decoding.erase(found);
+    // Pictures already loaded or loading are shared; the others are packed together.
+    std::vector<std::shared_ptr<AssetEntry>> fresh;
+    for (const auto& name : names) {
+        bool isFresh = false;
+        operation->m_entries.push_back(EntryFor(folder->second + "/" + name, isFresh));
+        if (isFresh)
+            fresh.push_back(operation->m_entries.back());
     }
-    m_decoded.clear();
+    if (!fresh.empty())
+        DecodeAndPack(fresh);
+    return Start(std::move(operation));
 }
 
 void AssetLoader::OnFrame(FramePhase phase)
 {
-    if (phase != FramePhase::BeforeUpdate || (m_active.empty() && m_decoding.empty()))
+    if (phase != FramePhase::BeforeUpdate || (m_active.empty() && m_worker.IsIdle()))
         return;
-    CollectDecoded();
+    m_worker.RunFinished();
     // Listeners may start loads: those wait for the next frame.
     std::swap(m_completing, m_active);
     for (auto& weak : m_completing) {

@@ -1,22 +1,22 @@
 #pragma once
 
 #include "engine/assets/AssetHandle.h"
-#include "engine/assets/DecodeWorker.h"
+#include "engine/assets/BackgroundWorker.h"
 #include "engine/core/Scene.h"
 
 #include <filesystem>
 #include <map>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace engine {
 
 // Loads pictures from the assets folder asynchronously, by address
 // ("Clients/02_01_mouse.png") or by label: a label names a folder of pictures, or
-// a list of objects the game registered. Files decode on a worker thread and
-// loads complete during the scene's frames, before the components' updates.
+// a list of objects the game registered. Files decode on a worker thread, the
+// pictures a label brings are packed into shared atlas pages (so they draw in few
+// batches), and loads complete during the scene's frames, before the updates.
 class AssetLoader final : public SceneSystem
 {
 public:
@@ -36,20 +36,20 @@ public:
     void OnFrame(FramePhase phase) override;
 
 private:
-    std::shared_ptr<AssetEntry> EntryFor(const std::string& address);
-    void Fail(AssetEntry& entry, std::string_view reason);
+    // The cached entry, or a new one; `fresh` tells whether it still needs decoding.
+    std::shared_ptr<AssetEntry> EntryFor(const std::string& address, bool& fresh);
+    static void Fail(AssetEntry& entry, std::string_view reason);
     AssetHandle Start(std::shared_ptr<AssetOperation> operation);
-    void CollectDecoded();
+    void DecodeOne(const std::shared_ptr<AssetEntry>& entry);
+    void DecodeAndPack(const std::vector<std::shared_ptr<AssetEntry>>& entries);
 
     std::filesystem::path m_root;
     std::map<std::string, std::string, std::less<>> m_labelFolders;
     std::map<std::string, std::vector<Weak<Object>>, std::less<>> m_labelObjects;
     std::map<std::string, std::weak_ptr<AssetEntry>, std::less<>> m_cache;
-    std::unordered_map<std::uint64_t, std::weak_ptr<AssetEntry>> m_decoding;
     std::vector<std::weak_ptr<AssetOperation>> m_active;
     std::vector<std::weak_ptr<AssetOperation>> m_completing;
-    std::vector<DecodeWorker::Result> m_decoded;
-    DecodeWorker m_worker; // last: its thread stops before the rest goes
+    BackgroundWorker m_worker; // last: its thread stops before the rest goes
 };
 
 } // namespace engine

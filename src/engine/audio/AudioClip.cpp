@@ -1,5 +1,6 @@
 #include "engine/audio/AudioClip.h"
 
+#include "engine/assets/PackedResources.h"
 #include "engine/core/Log.h"
 
 #include <vorbis/vorbisfile.h>
@@ -68,6 +69,17 @@ std::shared_ptr<AudioClip> AudioClip::LoadOgg(const std::filesystem::path& path)
         return decoded;
     });
     return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::Load(std::string_view name)
+{
+    const PackedResources* resources = PackedResources::Current();
+    const auto path = resources ? resources->Find(name) : std::nullopt;
+    if (!path) {
+        Log::Error("cannot read the sound {}: it is not among the packed resources", name);
+        return nullptr;
+    }
+    return LoadOgg(*path);
 }
 
 bool AudioClip::IsDecoded() const

@@ -16,6 +16,8 @@ class AudioClip
 public:
     // Reads an Ogg Vorbis file; null, with a log line, when it cannot.
     static std::shared_ptr<AudioClip> LoadOgg(const std::filesystem::path& path);
+    // The same for a packed resource of the current set: "Sounds/sfx_button".
+    static std::shared_ptr<AudioClip> Load(std::string_view name);
     // Interleaved samples already in memory.
     static std::shared_ptr<AudioClip> FromSamples(std::string name, int channels, int sampleRate,
                                                   std::vector<std::int16_t> samples);

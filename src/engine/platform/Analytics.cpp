@@ -2,7 +2,7 @@
 
 namespace engine {
 
-void Analytics::LogEvent(std::string_view name, std::vector<AnalyticsParameter> parameters)
+void Analytics::LogEvent(std::string_view name, const std::vector<AnalyticsParameter>& parameters)
 {
     if (m_collecting)
         Record(name, parameters);

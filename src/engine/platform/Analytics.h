@@ -37,7 +37,7 @@ public:
     bool IsCollectionEnabled() const { return m_collecting; }
     void SetCollectionEnabled(bool enabled) { m_collecting = enabled; }
     // Dropped while collection is off.
-    void LogEvent(std::string_view name, std::vector<AnalyticsParameter> parameters = {});
+    void LogEvent(std::string_view name, const std::vector<AnalyticsParameter>& parameters = {});
 
     // Checks that what the service needs is present; the error names the status.
     virtual std::shared_ptr<DeviceRequest> CheckDependencies() = 0;

@@ -36,43 +36,49 @@ Pulse PulseOf(HapticPreset preset)
 
 } // namespace
 
+struct HapticsDesktop::Motor
+{
+    SDL_Haptic* device = nullptr;
+};
+
 HapticsDesktop::HapticsDesktop()
 {
-    m_subsystem = SDL_InitSubSystem(SDL_INIT_HAPTIC) == 0;
-    if (!m_subsystem || SDL_NumHaptics() < 1)
+    if (SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0)
         return;
-    m_device = SDL_HapticOpen(0);
-    if (m_device &&
-        (SDL_HapticRumbleSupported(m_device) != SDL_TRUE || SDL_HapticRumbleInit(m_device) != 0)) {
-        SDL_HapticClose(m_device);
-        m_device = nullptr;
+    SDL_Haptic* device = SDL_NumHaptics() > 0 ? SDL_HapticOpen(0) : nullptr;
+    if (device && SDL_HapticRumbleSupported(device) == SDL_TRUE && SDL_HapticRumbleInit(device) == 0) {
+        m_motor = std::make_unique<Motor>(Motor{device});
+        return;
     }
+    if (device)
+        SDL_HapticClose(device);
+    SDL_QuitSubSystem(SDL_INIT_HAPTIC);
 }
 
 HapticsDesktop::~HapticsDesktop()
 {
-    if (m_device)
-        SDL_HapticClose(m_device);
-    if (m_subsystem)
-        SDL_QuitSubSystem(SDL_INIT_HAPTIC);
+    if (!m_motor)
+        return;
+    SDL_HapticClose(m_motor->device);
+    SDL_QuitSubSystem(SDL_INIT_HAPTIC);
 }
 
 void HapticsDesktop::Vibrate(HapticPreset preset)
 {
     const Pulse pulse = PulseOf(preset);
-    SDL_HapticRumblePlay(m_device, pulse.strength, pulse.milliseconds);
+    SDL_HapticRumblePlay(m_motor->device, pulse.strength, pulse.milliseconds);
 }
 
 void HapticsDesktop::VibrateConstant(float intensity, float sharpness, float seconds)
 {
     // A sharper buzz feels stronger on a single motor.
     const float strength = std::clamp(intensity * (0.75f + 0.25f * sharpness), 0.0f, 1.0f);
-    SDL_HapticRumblePlay(m_device, strength, static_cast<Uint32>(seconds * 1000));
+    SDL_HapticRumblePlay(m_motor->device, strength, static_cast<Uint32>(seconds * 1000));
 }
 
 void HapticsDesktop::StopVibration()
 {
-    SDL_HapticRumbleStop(m_device);
+    SDL_HapticRumbleStop(m_motor->device);
 }
 
 } // namespace engine

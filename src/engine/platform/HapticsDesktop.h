@@ -2,7 +2,7 @@
 
 #include "engine/platform/Haptics.h"
 
-struct _SDL_Haptic;
+#include <memory>
 
 namespace engine {
 
@@ -16,7 +16,7 @@ public:
     HapticsDesktop(const HapticsDesktop&) = delete;
     HapticsDesktop& operator=(const HapticsDesktop&) = delete;
 
-    bool IsSupported() const override { return m_device != nullptr; }
+    bool IsSupported() const override { return m_motor != nullptr; }
 
 protected:
     void Vibrate(HapticPreset preset) override;
@@ -24,8 +24,8 @@ protected:
     void StopVibration() override;
 
 private:
-    _SDL_Haptic* m_device = nullptr;
-    bool m_subsystem = false;
+    struct Motor;
+    std::unique_ptr<Motor> m_motor; // none: the device cannot vibrate
 };
 
 } // namespace engine

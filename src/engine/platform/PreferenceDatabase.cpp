@@ -107,9 +107,11 @@ int PreferenceDatabase::Connect(Values& values)
     sqlite3_busy_timeout(m_db, 100);
     // The write-ahead log keeps every committed frame through a crash of the process.
     for (const char* setup : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL",
-                              "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)"})
-        if ((code = Execute(setup)) != SQLITE_OK)
+                              "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)"}) {
+        code = Execute(setup);
+        if (code != SQLITE_OK)
             return code;
+    }
     code = sqlite3_prepare_v2(m_db, "INSERT OR REPLACE INTO preferences(key, value) VALUES(?1, ?2)", -1,
                               &m_upsert, nullptr);
     if (code == SQLITE_OK)

@@ -76,6 +76,14 @@ TEST_F(AssetLoaderTest, ALabelLoadsEveryPictureOfItsFolderOverLaterFramesAndComp
     EXPECT_EQ(handle->Sprites()[0]->name, "Common");
     EXPECT_EQ(handle->Sprites()[2]->name, "Uncommon");
     EXPECT_GT(handle->Sprites()[0]->Size().x, 0);
+    // A label's pictures share one atlas page, so they draw in one batch.
+    EXPECT_EQ(handle->Sprites()[0]->texture, handle->Sprites()[2]->texture);
+    EXPECT_NE(handle->Sprites()[0]->region, handle->Sprites()[2]->region);
+
+    // Loading one of them by address afterwards gives the same sprite.
+    AssetHandle one = m_loader->LoadSprite("Rarity/Rare.png");
+    FramesUntilDone(one);
+    EXPECT_EQ(one->GetSprite(), handle->Sprites()[1]);
 }
 
 TEST_F(AssetLoaderTest, HandlesToOnePictureShareItAndTheLastReleaseFreesIt)
@@ -144,14 +152,13 @@ TEST(PackedResources, FindsResourcesByNameWithOrWithoutTheirFolder)
 {
     PackedResources resources(MORSEL_TEST_ASSETS);
     EXPECT_EQ(PackedResources::Current(), &resources);
-    EXPECT_EQ(resources.Find("Data/clients")->filename(), "clients.json");
-    EXPECT_EQ(resources.Find("SoundIds")->parent_path().filename(), "Ids");
-    EXPECT_EQ(resources.Find("Sounds/sfx_button.ogg")->filename(), "sfx_button.ogg");
+    const std::filesystem::path root = MORSEL_TEST_ASSETS;
+    EXPECT_EQ(resources.Find("Data/clients"), root / "Data/clients.json");
+    EXPECT_EQ(resources.Find("SoundIds"), root / "Ids/SoundIds.json");
+    EXPECT_EQ(resources.Find("Sounds/sfx_button.ogg"), root / "Sounds/sfx_button.ogg");
     EXPECT_FALSE(resources.Find("Data/nothing"));
     EXPECT_FALSE(resources.Find("../assets/Data/clients"));
-    const auto ids = resources.ReadText("ViewIds");
-    ASSERT_TRUE(ids);
-    EXPECT_NE(ids->find("\"Ids\""), std::string::npos);
+    EXPECT_NE(resources.ReadText("ViewIds").value_or("").find("\"Ids\""), std::string::npos);
     EXPECT_FALSE(resources.ReadText("NoSuchResource"));
 }
 
@@ -161,8 +168,7 @@ TEST(AssetFolder, IsFoundBesideTheProgramFromAnyWorkingDirectory)
     std::filesystem::current_path(std::filesystem::temp_directory_path());
     const auto folder = FindAssetFolder();
     std::filesystem::current_path(working);
-    ASSERT_TRUE(folder);
-    EXPECT_TRUE(std::filesystem::exists(*folder / "Data" / "clients.json"));
+    EXPECT_TRUE(std::filesystem::exists(folder.value_or("") / "Data" / "clients.json"));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/audio/AudioSource.h"
 
+#include "engine/assets/PackedResources.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Scene.h"
 #include "support/LogCapture.h"
@@ -167,6 +168,13 @@ TEST(AudioClip, DecodesAnOggFileAndNamesAMissingOne)
 
     EXPECT_FALSE(AudioClip::LoadOgg("Sounds/none.ogg"));
     EXPECT_TRUE(log.Contains("Sounds/none.ogg"));
+
+    PackedResources resources(MORSEL_TEST_ASSETS);
+    const auto music = AudioClip::Load("Music/bgm_home");
+    ASSERT_TRUE(music);
+    EXPECT_GT(music->Length(), 20.0); // known at once, while the samples decode
+    EXPECT_FALSE(AudioClip::Load("Music/none"));
+    EXPECT_TRUE(log.Contains("Music/none"));
 }
 
 // Runs in a fresh process where the sound library finds no driver at all.

@@ -31,11 +31,15 @@ TEST(DesktopServices, PretendToNoSuccessThatDidNotHappen)
     EXPECT_FALSE(review.Launch()->Succeeded());
 
     PublisherSdkDesktop publisher;
-    std::optional<Consent> consent;
-    auto subscription = publisher.OnConsent([&](Consent given) { consent = given; });
-    ASSERT_TRUE(consent);
-    EXPECT_FALSE(consent->ads);
-    EXPECT_FALSE(consent->analytics);
+    Consent consent{.ads = true, .analytics = true};
+    int consentAnswers = 0;
+    auto subscription = publisher.OnConsent([&](Consent given) {
+        consent = given;
+        ++consentAnswers;
+    });
+    EXPECT_EQ(consentAnswers, 1); // at once
+    EXPECT_FALSE(consent.ads);
+    EXPECT_FALSE(consent.analytics);
     EXPECT_FALSE(publisher.PrivacyRegulationApplies());
     EXPECT_FALSE(publisher.ShowPrivacyScreen());
 
