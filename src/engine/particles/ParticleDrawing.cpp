@@ -36,8 +36,8 @@ void ParticleSystem::Draw(DrawContext& context, float alpha)
             frame.width = uv.width / static_cast<float>(columns);
             frame.height = uv.height / static_cast<float>(rows);
             frame.x = uv.x + static_cast<float>(index % static_cast<std::uint32_t>(columns)) * frame.width;
-            frame.y = uv.y + uv.height -
-                      static_cast<float>(index / static_cast<std::uint32_t>(columns) + 1) * frame.height;
+            const std::uint32_t row = index / static_cast<std::uint32_t>(columns); // whole rows above
+            frame.y = uv.y + uv.height - static_cast<float>(row + 1) * frame.height;
         }
         const glm::vec2 corners[4] = {centre - across - up, centre - across + up, centre + across + up,
                                       centre + across - up};

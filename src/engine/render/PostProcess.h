@@ -3,6 +3,7 @@
 #include "engine/render/RenderTarget.h"
 #include "engine/render/ShaderProgram.h"
 
+#include <glm/glm.hpp>
 #include <memory>
 
 namespace engine {

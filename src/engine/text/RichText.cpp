@@ -1,6 +1,7 @@
 #include "engine/text/RichText.h"
 
 #include <charconv>
+#include <optional>
 #include <utf8.h>
 
 namespace engine {

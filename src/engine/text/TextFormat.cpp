@@ -1,5 +1,6 @@
 #include "engine/text/TextFormat.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fmt/format.h>
