@@ -6,6 +6,7 @@
 #include "engine/ui/PointerHandlers.h"
 
 #include <functional>
+#include <glm/glm.hpp>
 #include <vector>
 
 namespace engine {

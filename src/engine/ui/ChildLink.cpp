@@ -21,6 +21,13 @@ ChildLink::ChildLink(const ChildLink& original, const Object& originalOwner)
         m_path = m_path.empty() ? object->Name() : object->Name() + "/" + m_path;
 }
 
+void ChildLink::Set(Object* target)
+{
+    m_target = target;
+    m_path.clear();
+    m_isOwner = false;
+}
+
 Object* ChildLink::Get(const Object& owner) const
 {
     if (m_isOwner)

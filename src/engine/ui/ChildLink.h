@@ -17,7 +17,7 @@ public:
     // What a copy of `original`, held by a component of `originalOwner`, should use.
     ChildLink(const ChildLink& original, const Object& originalOwner);
 
-    void Set(Object* target) { m_target = target; }
+    void Set(Object* target);
     // The target, found again below `owner` in a copy.
     Object* Get(const Object& owner) const;
 

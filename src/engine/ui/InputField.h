@@ -5,6 +5,7 @@
 #include "engine/ui/ChildLink.h"
 #include "engine/ui/PointerHandlers.h"
 
+#include <glm/glm.hpp>
 #include <string>
 
 namespace engine {
