@@ -70,9 +70,11 @@ TextDisplay* InputField::Display() const
     const Object* display = m_display.Get(GetObject());
     if (!display)
         return nullptr;
-    for (std::size_t i = 0; i < display->ComponentCount(); ++i)
-        if (auto* found = dynamic_cast<TextDisplay*>(&display->ComponentAt(i)))
+    for (std::size_t i = 0; i < display->ComponentCount(); ++i) {
+        Component& component = display->ComponentAt(i);
+        if (auto* found = dynamic_cast<TextDisplay*>(&component); found && component.IsActiveAndEnabled())
             return found;
+    }
     return nullptr;
 }
 
@@ -101,9 +103,9 @@ void InputField::Activate()
 
 void InputField::Deactivate()
 {
-    EventSystem& events = EventSystem::Current();
-    if (events.Selected() == &GetObject())
-        events.SetSelected(nullptr);
+    EventSystem* events = Scene::Current()->FindSystem<EventSystem>();
+    if (events && events->Selected() == &GetObject())
+        events->SetSelected(nullptr);
 }
 
 void InputField::OnSelect()

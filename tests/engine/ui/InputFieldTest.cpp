@@ -1,8 +1,11 @@
 #include "engine/ui/InputField.h"
 
 #include "UiFixture.h"
+#include "engine/text/FontLibrary.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputFieldCaret.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/LabelTextDisplay.h"
 #include "engine/ui/TextDisplay.h"
 
 #include <cmath>
@@ -140,6 +143,35 @@ TEST_F(InputFieldTest, EnterSubmitsEscapeRestoresAndAPressElsewhereEndsTheEdit)
     EXPECT_EQ(journal, (std::vector<std::string>{"begin ", "changed Chef", "submit Chef", "end Chef",
                                                  "begin Chef", "changed Chef!!", "changed Chef", "end Chef",
                                                  "begin Chef", "changed Che", "end Che"}));
+}
+
+TEST_F(InputFieldTest, ShowsItsTextInALabelAsTypedAndPutsTheCaretBetweenItsCharacters)
+{
+    scene.System<FontLibrary>().SetAssetsFolder(MORSEL_TEST_ASSETS);
+    Object& shown = Place(object, "Label", {0, 0, 600, 100}, false);
+    Label& label = shown.AddComponent<Label>();
+    label.SetWrapping(false);
+    LabelTextDisplay& labelDisplay = shown.AddComponent<LabelTextDisplay>();
+    field.SetTextDisplay(&shown);
+    field.SetText("<b>Zoé</b>");
+    EXPECT_EQ(label.Text(), "<b>Zoé</b>");
+    EXPECT_EQ(label.CharacterCount(), 10) << "a name is shown as typed, tags and all";
+
+    float previous = labelDisplay.CaretOffset(0);
+    EXPECT_EQ(previous, 0);
+    for (int i = 1; i <= 10; ++i) {
+        const float offset = labelDisplay.CaretOffset(i);
+        EXPECT_GT(offset, previous) << i;
+        previous = offset;
+    }
+    const float between = (labelDisplay.CaretOffset(4) + labelDisplay.CaretOffset(5)) / 2;
+    EXPECT_EQ(labelDisplay.CaretIndexAt(between - 1), 4);
+    EXPECT_EQ(labelDisplay.CaretIndexAt(between + 1), 5);
+    EXPECT_EQ(labelDisplay.CaretIndexAt(1000), 10);
+
+    Tap({100 + between + 1, 850});
+    Tap({100 + between + 1, 850});
+    EXPECT_EQ(field.CaretIndex(), 5);
 }
 
 } // namespace
