@@ -22,7 +22,9 @@ void RayTarget::OnEnable()
 
 void RayTarget::OnDisable()
 {
-    RayTargets::Current().Remove(*this);
+    // Also while the scene goes, when no system may be made any more.
+    if (auto* targets = Scene::Current()->FindSystem<RayTargets>())
+        targets->Remove(*this);
 }
 
 } // namespace engine
