@@ -179,10 +179,28 @@ CarouselCell* Carousel::TakeCell()
     return cell;
 }
 
+void Carousel::AdoptCopiedCells()
+{
+    const Object* cellTemplate = m_template.Get(GetObject());
+    if (!cellTemplate)
+        return; // until then, no child can be told from the template
+    for (std::size_t i = 0; i < GetObject().ChildCount(); ++i) {
+        Object& child = GetObject().Child(i);
+        if (&child == cellTemplate)
+            continue;
+        if (auto* cell = child.GetComponent<CarouselCell>()) {
+            cell->m_index = -1;
+            m_cells.emplace_back(cell);
+        }
+    }
+}
+
 void Carousel::PlaceCells()
 {
     if (!IsActiveAndEnabled())
         return;
+    if (m_cells.empty()) // a carousel copied with its cells reuses the copies
+        AdoptCopiedCells();
     const float width = Rect().Size().x;
     const float reach = width / (2 * m_spacing) + 1; // items from the centre that may show
     const int first = std::max(0, static_cast<int>(std::floor(m_position - reach)));

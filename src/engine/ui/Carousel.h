@@ -68,6 +68,7 @@ private:
 
     void SetPosition(float position);
     void Animate(float target, float seconds, bool easeOut, std::function<void()> onComplete);
+    void AdoptCopiedCells();
     void PlaceCells();
     CarouselCell* TakeCell();
     float LocalX(glm::vec2 screenPoint) const;

@@ -89,7 +89,6 @@ InputFieldCaret* InputField::Caret()
     if (!caret) {
         caret = &display->AddChild(kCaretName);
         caret->Rect().Fill();
-        caret->Rect().SetPivot(display->Rect().Pivot());
         caret->AddComponent<InputFieldCaret>();
     }
     m_caretGraphic = caret->GetComponent<InputFieldCaret>();

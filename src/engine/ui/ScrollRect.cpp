@@ -43,10 +43,12 @@ ScrollRect::Bounds ScrollRect::ContentBounds() const
     const Object* content = Content();
     if (!content)
         return {};
-    const RectTransform& view = Viewport().Rect();
+    const glm::mat4 toView = Viewport().Rect().WorldToLocal() * content->Rect().LocalToWorld();
+    const engine::Rect rect = content->Rect().LocalRect();
     Bounds bounds{glm::vec2(INFINITY), glm::vec2(-INFINITY)};
-    for (const glm::vec3& corner : content->Rect().WorldCorners()) {
-        const glm::vec2 local(view.InverseTransformPoint(corner));
+    for (const glm::vec2 corner : {rect.Min(), glm::vec2(rect.x, rect.y + rect.height), rect.Max(),
+                                   glm::vec2(rect.x + rect.width, rect.y)}) {
+        const glm::vec2 local(toView * glm::vec4(corner, 0, 1));
         bounds.min = glm::min(bounds.min, local);
         bounds.max = glm::max(bounds.max, local);
     }

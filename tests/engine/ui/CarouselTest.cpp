@@ -127,6 +127,13 @@ TEST_F(CarouselTest, ShowsOnlyTheWorldsInViewAndTellsEachCellWhereItIs)
     EXPECT_EQ(Showing("volcano")->position, 0.5f);
     EXPECT_LE(row.ChildCount(), 1u + 5u) << "cells are reused, not made for every world";
 
+    Object& copy = scene.Instantiate(row, &canvas);
+    auto& copied = *copy.GetComponent<WorldCarousel>();
+    copied.Setup({"farm", "forest"});
+    std::vector<WorldCell*> copiedCells;
+    copy.GetComponentsInChildren(copiedCells);
+    EXPECT_EQ(copiedCells.size(), 2u) << "a copied carousel shows its items in the cells it was copied with";
+
     carousel.Setup({"garden"});
     EXPECT_EQ(carousel.CurrentIndex(), 0);
     EXPECT_EQ(Showing("garden")->position, 0.5f);
