@@ -11,20 +11,27 @@
 namespace engine {
 namespace {
 
-// Whether nothing in the object's subtree can be hit at the point.
-bool ShutsOut(const Object& object, glm::vec2 point)
+// Whether nothing in the object's subtree can be hit: a group lets hits through.
+bool LetsHitsThrough(const Object& object)
 {
     for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
-        const Component& component = object.ComponentAt(i);
-        if (!component.Enabled())
-            continue;
-        if (const auto* group = dynamic_cast<const CanvasGroup*>(&component);
-            group && !group->BlocksRaycasts())
-            return true;
-        if (const auto* mask = dynamic_cast<const Mask*>(&component); mask && !mask->IsVisibleAt(point))
+        const auto* group = dynamic_cast<const CanvasGroup*>(&object.ComponentAt(i));
+        if (group && group->Enabled() && !group->BlocksRaycasts())
             return true;
     }
     return false;
+}
+
+// Whether the object's children can be seen at the point: a mask clips them, as it
+// does when they are drawn, but not its own graphic.
+bool ShowsChildrenAt(const Object& object, glm::vec2 point)
+{
+    for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+        const auto* mask = dynamic_cast<const Mask*>(&object.ComponentAt(i));
+        if (mask && mask->Enabled() && !mask->IsVisibleAt(point))
+            return false;
+    }
+    return true;
 }
 
 bool HitsOwnGraphic(const Object& object, glm::vec2 point)
@@ -39,11 +46,12 @@ bool HitsOwnGraphic(const Object& object, glm::vec2 point)
 
 Object* RaycastObject(const Object& object, glm::vec2 point)
 {
-    if (!object.ActiveSelf() || object.IsPendingDestroy() || ShutsOut(object, point))
+    if (!object.ActiveSelf() || object.IsPendingDestroy() || LetsHitsThrough(object))
         return nullptr;
-    for (std::size_t i = object.ChildCount(); i-- > 0;)
-        if (Object* hit = RaycastObject(object.Child(i), point))
-            return hit;
+    if (ShowsChildrenAt(object, point))
+        for (std::size_t i = object.ChildCount(); i-- > 0;)
+            if (Object* hit = RaycastObject(object.Child(i), point))
+                return hit;
     return HitsOwnGraphic(object, point) ? const_cast<Object*>(&object) : nullptr;
 }
 

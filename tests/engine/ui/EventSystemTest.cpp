@@ -175,7 +175,9 @@ TEST_F(EventSystemTest, TheCanvasDrawnLastTakesTheHitAndMasksHideWhatTheyClip)
 
     // A hole in the overlay lets touches through to the game; around it, the dark
     // screen takes them.
-    Mask& hole = Place(overlay, "hole", {100, 100, 100, 100}).AddComponent<Mask>();
+    Object& unmask = Place(overlay, "hole", {100, 100, 100, 100});
+    unmask.GetComponent<Graphic>()->SetRaycastTarget(false); // the hole's shape itself takes no hits
+    Mask& hole = unmask.AddComponent<Mask>();
     hole.SetInverted(true);
     tutorial.SetParent(&hole.GetObject(), true);
     journal.clear();
@@ -192,10 +194,14 @@ TEST_F(EventSystemTest, TheCanvasDrawnLastTakesTheHitAndMasksHideWhatTheyClip)
     Object& cell = Place(viewport, "cell", {0, 150, 200, 200});
     Listen(cell);
     journal.clear();
+    Listen(viewport);
     Tap({700, 300});
     Tap({700, 180});
-    EXPECT_EQ(journal, (std::vector<std::string>{"cell enter", "cell down", "cell up", "cell click"}))
-        << "the hidden overlay hears no exit";
+    Tap({700, 100});
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"viewport enter", "cell enter", "cell down", "cell up", "cell click",
+                                        "cell exit", "viewport down", "viewport up", "viewport click"}))
+        << "the hidden overlay hears no exit; the viewport's own graphic still takes hits";
 }
 
 TEST_F(EventSystemTest, AMoveBelowTheThresholdIsStillAClick)
