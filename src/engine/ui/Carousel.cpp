@@ -197,7 +197,9 @@ void Carousel::AdoptCopiedCells()
 
 void Carousel::PlaceCells()
 {
-    if (!IsActiveAndEnabled())
+    // While a scene is built, cells made now would be shown items before their
+    // creation step: wait for the carousel's own.
+    if (!IsCreated() || !IsActiveAndEnabled())
         return;
     if (m_cells.empty()) // a carousel copied with its cells reuses the copies
         AdoptCopiedCells();

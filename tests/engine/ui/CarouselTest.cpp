@@ -140,4 +140,31 @@ TEST_F(CarouselTest, ShowsOnlyTheWorldsInViewAndTellsEachCellWhereItIs)
     EXPECT_EQ(Shown().size(), 1u);
 }
 
+// Looks up its child when created, as game cells do, and fails if shown an item first.
+class PictureCell : public CarouselCell
+{
+public:
+    Object* picture = nullptr;
+    void OnCreate() override { picture = &GetObject().Get("Picture"); }
+    void Refresh(const std::string&) { ASSERT_NE(picture, nullptr); }
+};
+
+TEST(CarouselLoadTest, AFilledCarouselInABuiltSceneShowsItsCellsOnlyOnceTheyAreCreated)
+{
+    Scene scene;
+    scene.Load([](Scene& s) {
+        Object& row = s.CreateObject("Carousel");
+        row.Rect().SetSizeDelta({900, 400});
+        Object& cell = row.AddChild("Cell");
+        cell.AddChild("Picture");
+        cell.AddComponent<PictureCell>();
+        auto& carousel = row.AddComponent<CarouselView<std::string, PictureCell>>();
+        carousel.SetCellTemplate(&cell);
+        carousel.Setup({"farm", "forest"});
+    });
+    std::vector<PictureCell*> cells;
+    scene.Find("Carousel")->GetComponentsInChildren(cells);
+    EXPECT_EQ(cells.size(), 2u);
+}
+
 } // namespace
