@@ -4,6 +4,8 @@
 
 namespace engine {
 
+class Tween;
+
 // Fades, disables or lets touches through a whole subtree at once. Nested groups
 // multiply their alphas; a group that ignores parent groups starts afresh.
 class CanvasGroup : public Component
@@ -11,6 +13,8 @@ class CanvasGroup : public Component
 public:
     float Alpha() const { return m_alpha; }
     void SetAlpha(float alpha) { m_alpha = alpha; }
+    // A tween of the alpha; it dies with the group.
+    Tween& FadeTo(float alpha, float seconds);
     bool IsInteractable() const { return m_interactable; }
     void SetInteractable(bool interactable) { m_interactable = interactable; }
     bool BlocksRaycasts() const { return m_blocksRaycasts; }

@@ -5,7 +5,8 @@
 namespace engine {
 
 // Sizes its own object to the min or preferred size of what is on it (a group, a
-// text), on either axis, keeping the anchors.
+// text), on either axis, keeping the anchors. A text is followed at the end of the
+// frame in which it changed; for a horizontal fit, switch its wrapping off.
 class ContentSizeFitter : public LayoutControllerComponent
 {
 public:
@@ -23,6 +24,7 @@ public:
 
     void OnRectChanged() override { MarkDirty(); }
     void OnChildrenChanged() override { MarkDirty(); }
+    void OnLateUpdate() override;
 
 protected:
     void Apply() override;

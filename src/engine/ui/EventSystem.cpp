@@ -1,7 +1,6 @@
 #include "engine/ui/EventSystem.h"
 
 #include "engine/ui/EventDispatch.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/PointerHandlers.h"
 
 #include <algorithm>
@@ -41,9 +40,9 @@ void EventSystem::OnFrame(FramePhase phase)
     DeliverKeys();
 }
 
-Object* EventSystem::Raycast(glm::vec2 screenPoint) const
+Object* EventSystem::Raycast(glm::vec2 screenPoint)
 {
-    return RaycastGraphics(m_scene.Root(), screenPoint);
+    return m_raycaster.Raycast(m_scene, screenPoint);
 }
 
 void EventSystem::HandlePointer(const PointerEvent& event)

@@ -2,6 +2,7 @@
 
 #include "engine/core/Input.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/PointerEventData.h"
 
 #include <vector>
@@ -9,7 +10,8 @@
 namespace engine {
 
 // Turns the frame's pointer and key events into calls on the handler interfaces of
-// PointerHandlers.h. One pointer; hits are found among live graphics in drawing order.
+// PointerHandlers.h. One pointer; hits are found among the live graphics of the
+// canvases, in drawing order (see GraphicRaycaster).
 // A press that moves past the drag threshold becomes a drag of the nearest drag
 // handler; if that is not the object pressed, the press is released without a click,
 // so a drag that starts on a button in a scroll view scrolls. Made on first use.
@@ -23,7 +25,7 @@ public:
     void OnFrame(FramePhase phase) override;
 
     // The topmost object under a screen point that takes pointer hits, or null.
-    Object* Raycast(glm::vec2 screenPoint) const;
+    Object* Raycast(glm::vec2 screenPoint);
     // Whether the pointer was over something that takes hits at its last event.
     bool IsPointerOverAnything() const { return static_cast<bool>(m_data.hovered); }
     glm::vec2 PointerPosition() const { return m_data.position; }
@@ -54,6 +56,7 @@ private:
     void EndPress();
 
     Scene& m_scene;
+    GraphicRaycaster m_raycaster;
     PointerEventData m_data;
     std::vector<Weak<Object>> m_hoverChain; // the hovered object, then its ancestors
     std::vector<Weak<Object>> m_nextChain;

@@ -7,6 +7,7 @@
 namespace engine {
 
 class DrawContext;
+class Tween;
 
 // Base of everything drawn in interface order (images, texts, particles): a colour,
 // and whether it takes pointer hits.
@@ -17,6 +18,9 @@ public:
     void SetColor(glm::vec4 color) { m_color = color; }
     float Alpha() const { return m_color.a; }
     void SetAlpha(float alpha) { m_color.a = alpha; }
+    // Tweens of the colour, or of its alpha alone; they die with the graphic.
+    Tween& ColorTo(glm::vec4 color, float seconds);
+    Tween& FadeTo(float alpha, float seconds);
     bool IsRaycastTarget() const { return m_raycastTarget; }
     void SetRaycastTarget(bool target) { m_raycastTarget = target; }
 

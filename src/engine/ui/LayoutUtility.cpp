@@ -2,6 +2,8 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LayoutSource.h"
@@ -9,6 +11,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <optional>
 
 namespace engine::layout {
 namespace {
@@ -20,25 +23,28 @@ bool Differs(float a, float b)
     return std::abs(a - b) > kTolerance;
 }
 
-template <typename Value> float Property(const Object& object, float fallback, Value value)
+struct SourceValues
 {
-    float result = fallback;
-    int bestPriority = INT_MIN;
-    for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
-        Component& component = object.ComponentAt(i);
-        const auto* source = dynamic_cast<const LayoutSource*>(&component);
-        if (!source || !component.IsActiveAndEnabled())
-            continue;
-        const int priority = source->LayoutPriority();
-        if (priority < bestPriority)
-            continue;
-        const float found = value(*source);
-        if (found < 0)
-            continue;
-        result = priority > bestPriority ? found : std::max(result, found);
-        bestPriority = priority;
+    int priority = 0;
+    float values[3] = {-1, -1, -1}; // min, preferred, flexible; negative has no say
+};
+
+// What a component says about its object's size: layout sources, and texts and
+// pictures, which would like their own size.
+std::optional<SourceValues> ValuesOf(Component& component, int axis)
+{
+    if (const auto* source = dynamic_cast<const LayoutSource*>(&component))
+        return SourceValues{source->LayoutPriority(),
+                            {source->MinSize(axis), source->PreferredSize(axis), source->FlexibleSize(axis)}};
+    if (auto* label = dynamic_cast<Label*>(&component))
+        return SourceValues{0, {0, label->PreferredSize()[axis], -1}};
+    if (const auto* image = dynamic_cast<const Image*>(&component); image && image->GetSprite()) {
+        const Sprite& sprite = *image->GetSprite();
+        const bool stretched = image->Type() == ImageType::Sliced || image->Type() == ImageType::Tiled;
+        const float pixels = stretched ? sprite.border[axis] + sprite.border[axis + 2] : sprite.Size()[axis];
+        return SourceValues{0, {0, pixels / std::max(sprite.pixelsPerUnit, 1e-4f), -1}};
     }
-    return result;
+    return std::nullopt;
 }
 
 bool HasLiveGroup(const Object& object)
@@ -65,12 +71,22 @@ void MarkControllers(Object& object)
 
 LayoutSizes SizesOf(const Object& object, int axis)
 {
-    LayoutSizes sizes;
-    sizes.min = Property(object, 0, [axis](const LayoutSource& s) { return s.MinSize(axis); });
-    sizes.preferred = std::max(
-        sizes.min, Property(object, 0, [axis](const LayoutSource& s) { return s.PreferredSize(axis); }));
-    sizes.flexible = Property(object, 0, [axis](const LayoutSource& s) { return s.FlexibleSize(axis); });
-    return sizes;
+    float best[3] = {0, 0, 0};
+    int bestPriority[3] = {INT_MIN, INT_MIN, INT_MIN};
+    for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+        Component& component = object.ComponentAt(i);
+        if (!component.IsActiveAndEnabled())
+            continue;
+        const std::optional<SourceValues> said = ValuesOf(component, axis);
+        for (int k = 0; said && k < 3; ++k) {
+            const float value = said->values[k];
+            if (value < 0 || said->priority < bestPriority[k])
+                continue;
+            best[k] = said->priority > bestPriority[k] ? value : std::max(best[k], value);
+            bestPriority[k] = said->priority;
+        }
+    }
+    return {best[0], std::max(best[0], best[1]), best[2]};
 }
 
 bool TakesPart(const Object& child)

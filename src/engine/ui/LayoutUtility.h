@@ -15,7 +15,8 @@ struct LayoutSizes
 
 namespace layout {
 
-// An object's sizes on an axis, from its live layout sources; preferred is never below min.
+// An object's sizes on an axis, from its live layout sources, texts (as laid out in
+// their present width) and pictures; preferred is never below min.
 LayoutSizes SizesOf(const Object& object, int axis);
 // Whether a child is laid out by its parent's group: active and not ignoring layout.
 bool TakesPart(const Object& child);

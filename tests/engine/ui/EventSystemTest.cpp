@@ -1,6 +1,7 @@
 #include "UiFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/PointerHandlers.h"
 
 #include <string>
@@ -153,6 +154,54 @@ TEST_F(EventSystemTest, ACancelEndsTheDragWithoutADropAndWheelStepsScroll)
     Pointer(PointerEvent::Kind::Wheel, {550, 50}, {0, -2});
     Frame();
     EXPECT_EQ(journal, (std::vector<std::string>{"cell scroll -2"}));
+}
+
+TEST_F(EventSystemTest, TheCanvasDrawnLastTakesTheHitAndMasksHideWhatTheyClip)
+{
+    Object& game = Place(canvas, "game", {0, 0, 400, 400});
+    Listen(game);
+    Object& overlay = scene.CreateObject("Overlay");
+    Canvas& overlayCanvas = overlay.AddComponent<Canvas>();
+    overlayCanvas.SetSortOrder(-1);
+    Object& tutorial = Place(overlay, "tutorial", {0, 0, 400, 400});
+    Listen(tutorial);
+
+    Tap({100, 100});
+    overlayCanvas.SetSortOrder(1);
+    Tap({100, 100});
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"game enter", "game down", "game up", "game click", "game exit",
+                                        "tutorial enter", "tutorial down", "tutorial up", "tutorial click"}));
+
+    // A hole in the overlay lets touches through to the game; around it, the dark
+    // screen takes them.
+    Object& unmask = Place(overlay, "hole", {100, 100, 100, 100});
+    unmask.GetComponent<Graphic>()->SetRaycastTarget(false); // the hole's shape itself takes no hits
+    Mask& hole = unmask.AddComponent<Mask>();
+    hole.SetInverted(true);
+    tutorial.SetParent(&hole.GetObject(), true);
+    journal.clear();
+    Tap({150, 150});
+    Tap({300, 300});
+    EXPECT_EQ(journal, (std::vector<std::string>{"tutorial exit", "game enter", "game down", "game up",
+                                                 "game click", "game exit", "tutorial enter", "tutorial down",
+                                                 "tutorial up", "tutorial click"}));
+
+    // A list's cell scrolled out of its viewport cannot be pressed.
+    overlay.SetActive(false);
+    Object& viewport = Place(canvas, "viewport", {600, 0, 200, 200});
+    viewport.AddComponent<Mask>();
+    Object& cell = Place(viewport, "cell", {0, 150, 200, 200});
+    Listen(cell);
+    journal.clear();
+    Listen(viewport);
+    Tap({700, 300});
+    Tap({700, 180});
+    Tap({700, 100});
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"viewport enter", "cell enter", "cell down", "cell up", "cell click",
+                                        "cell exit", "viewport down", "viewport up", "viewport click"}))
+        << "the hidden overlay hears no exit; the viewport's own graphic still takes hits";
 }
 
 TEST_F(EventSystemTest, AMoveBelowTheThresholdIsStillAClick)

@@ -1,6 +1,9 @@
 #include "UiFixture.h"
+#include "engine/text/FontLibrary.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
@@ -85,6 +88,36 @@ TEST_F(LinearLayoutGroupTest, ARowTooShortForPreferredSizesShrinksEachChildTowar
     EXPECT_TRUE(Near(ScreenRect(icon).Size(), {30, 20}));
     EXPECT_EQ(ScreenRect(icon).x, 370);
     EXPECT_EQ(ScreenRect(icon).y, 15) << "centred on the cross axis";
+}
+
+TEST_F(LinearLayoutGroupTest, TextsAndPicturesAskForTheirOwnSize)
+{
+    scene.System<FontLibrary>().SetAssetsFolder(MORSEL_TEST_ASSETS);
+    Object& pill = Place(canvas, "Pill", {0, 0, 10, 60}, false);
+    Label& label = pill.AddComponent<Label>();
+    label.SetWrapping(false);
+    label.SetText("12");
+    pill.AddComponent<ContentSizeFitter>().SetHorizontalFit(ContentSizeFitter::Fit::PreferredSize);
+    const float shortWidth = pill.Rect().Size().x;
+    EXPECT_GT(shortWidth, 20);
+    label.SetText("12 345");
+    Frame(); // a text does not tell layout it changed: the fitter sees it by the frame's end
+    EXPECT_GT(pill.Rect().Size().x, shortWidth * 2);
+    EXPECT_NEAR(pill.Rect().Size().x, label.PreferredSize().x, 1e-3);
+
+    Object& bar = Place(canvas, "Bar", {0, 100, 1000, 100}, false);
+    HorizontalLayoutGroup& row = bar.AddComponent<HorizontalLayoutGroup>();
+    row.SetForcesExpand(0, false);
+    auto sprite = std::make_shared<Sprite>();
+    sprite->region = {0, 0, 64, 32};
+    sprite->border = {10, 5, 6, 5};
+    Image& icon = Place(bar, "Icon", {0, 0, 1, 1}, false).AddComponent<Image>();
+    icon.SetSprite(sprite);
+    Image& frame = Place(bar, "Frame", {0, 0, 1, 1}, false).AddComponent<Image>();
+    frame.SetSprite(sprite);
+    frame.SetType(ImageType::Sliced);
+    EXPECT_EQ(ScreenRect(icon.GetObject()).width, 64) << "a picture asks for its size";
+    EXPECT_EQ(ScreenRect(frame.GetObject()).width, 16) << "a sliced one for its borders";
 }
 
 } // namespace

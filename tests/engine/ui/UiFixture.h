@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 
@@ -33,7 +34,7 @@ public:
     void Draw(engine::DrawContext&, float) override {}
 };
 
-// A scene with a screen-sized root whose children are placed by their lower-left
+// A scene with a screen-sized canvas whose children are placed by their lower-left
 // corners, and helpers that script the pointer frame by frame.
 struct UiFixture : ::testing::Test
 {
@@ -44,8 +45,7 @@ struct UiFixture : ::testing::Test
     engine::Object& MakeCanvas()
     {
         engine::Object& root = scene.CreateObject("Canvas");
-        root.Rect().SetPivot({0, 0});
-        root.Rect().SetSizeDelta({1080, 1920});
+        root.AddComponent<engine::Canvas>(); // 1080 x 1920 pixels, from the lower left
         return root;
     }
 
