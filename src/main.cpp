@@ -2,13 +2,31 @@
 #include "engine/assets/PackedResources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/DeviceServices.h"
 #include "engine/platform/Host.h"
+#include "engine/platform/PreferenceStore.h"
 #include "engine/platform/Window.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/CanvasSystem.h"
 
 #include <CLI/CLI.hpp>
+
+namespace {
+
+// Draws the scene's canvases in the window's picture area.
+void DrawFrame(engine::GlRenderer& renderer, const engine::Window& window, engine::Scene& scene)
+{
+    const engine::ScreenInfo& screen = scene.Screen();
+    const engine::Rect viewport = window.Viewport();
+    renderer.SetOrigin({static_cast<int>(viewport.x), static_cast<int>(viewport.y)});
+    renderer.BeginFrame(screen.width, screen.height, scene.System<engine::RenderSettings>());
+    if (auto* canvases = scene.FindSystem<engine::CanvasSystem>())
+        canvases->Draw(renderer);
+    renderer.EndFrame();
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -22,23 +40,31 @@ int main(int argc, char** argv)
         return 1;
     engine::PackedResources resources(*assets);
 
+    engine::PreferenceStore store;
+    switch (store.Open(engine::PreferenceStore::DefaultPath("morsel"))) {
+    case engine::PreferenceStore::OpenResult::Opened:
+        break;
+    case engine::PreferenceStore::OpenResult::InUse:
+        engine::Log::Error("Morsel is already running; close it before starting it again");
+        return 1;
+    case engine::PreferenceStore::OpenResult::Failed:
+        engine::Log::Error("Morsel cannot open its saved progress, so it does not start");
+        return 1;
+    }
+    auto services = engine::DeviceServices::Desktop("Morsel");
+
     std::string error;
-    auto window = engine::Window::Open({.title = "Morsel", .iconPath = {}, .hidden = hidden}, error);
+    auto window = engine::Window::Open(
+        {.title = "Morsel", .iconPath = (*assets / "Title" / "icon.png").string(), .hidden = hidden}, error);
     if (!window) {
         engine::Log::Error("Morsel cannot start: {}", error);
         return 1;
     }
     engine::Scene scene;
     engine::GlRenderer renderer;
-    engine::Host host(*window, scene, [&renderer, &window](engine::Scene& drawn) {
-        const engine::ScreenInfo& screen = drawn.Screen();
-        const engine::Rect viewport = window->Viewport();
-        renderer.SetOrigin({static_cast<int>(viewport.x), static_cast<int>(viewport.y)});
-        renderer.BeginFrame(screen.width, screen.height, drawn.System<engine::RenderSettings>());
-        if (auto* canvases = drawn.FindSystem<engine::CanvasSystem>())
-            canvases->Draw(renderer);
-        renderer.EndFrame();
-    });
+    engine::Host host(
+        *window, scene, [&](engine::Scene& drawn) { DrawFrame(renderer, *window, drawn); },
+        engine::HostServices(&store, services.get()));
     host.Run();
     return 0;
 }

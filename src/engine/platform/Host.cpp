@@ -14,8 +14,8 @@ constexpr int kMinimizedFrameMs = 200;
 
 } // namespace
 
-Host::Host(Window& window, Scene& scene, DrawScene draw)
-    : m_window(window), m_scene(scene), m_draw(std::move(draw))
+Host::Host(Window& window, Scene& scene, DrawScene draw, HostServices services)
+    : m_window(window), m_scene(scene), m_draw(std::move(draw)), m_services(services)
 {
 }
 
@@ -30,12 +30,12 @@ bool Host::HandleEvents(bool minimized)
             return false;
         case Window::Happening::FocusLost:
             if (m_focused)
-                m_scene.SetFocus(false);
+                m_services.FocusChanged(m_scene, false);
             m_focused = false;
             break;
         case Window::Happening::FocusGained:
             if (!m_focused)
-                m_scene.SetFocus(true);
+                m_services.FocusChanged(m_scene, true);
             m_focused = true;
             break;
         case Window::Happening::None:
@@ -59,6 +59,7 @@ void Host::Run()
         const float elapsed = static_cast<float>((now - last) / frequency);
         last = now;
         m_scene.Screen() = m_window.Screen();
+        m_services.BeforeFrame();
         m_scene.Advance(std::min(elapsed, kMaxFrameTime));
         if (!minimized) {
             m_window.BeginDrawing();
@@ -66,6 +67,7 @@ void Host::Run()
             m_window.Present();
         }
         m_scene.FinishFrame();
+        m_services.AfterFrame();
         if (m_scene.IsQuitRequested())
             break;
 
@@ -77,8 +79,9 @@ void Host::Run()
                 SDL_Delay(static_cast<Uint32>((frameSeconds - spent) * 1000.0));
         }
     }
-    m_scene.SetFocus(false);
-    m_scene.NotifyQuit();
+    if (m_focused)
+        m_services.FocusChanged(m_scene, false);
+    m_services.Quit(m_scene);
 }
 
 } // namespace engine

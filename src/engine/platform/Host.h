@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/platform/HostServices.h"
+
 #include <functional>
 
 namespace engine {
@@ -15,7 +17,7 @@ class Host
 public:
     using DrawScene = std::function<void(Scene&)>;
 
-    Host(Window& window, Scene& scene, DrawScene draw);
+    Host(Window& window, Scene& scene, DrawScene draw, HostServices services = {});
     // Returns when the game quits.
     void Run();
 
@@ -28,6 +30,7 @@ private:
     Window& m_window;
     Scene& m_scene;
     DrawScene m_draw;
+    HostServices m_services;
     bool m_focused = true;
 };
 

@@ -14,7 +14,8 @@
 
 namespace engine {
 
-VirtualHost::VirtualHost(Scene& scene, ScreenInfo screen) : m_scene(scene), m_screen(screen)
+VirtualHost::VirtualHost(Scene& scene, ScreenInfo screen, HostServices services)
+    : m_scene(scene), m_screen(screen), m_services(services)
 {
     m_scene.Screen() = m_screen;
 }
@@ -42,8 +43,10 @@ void VirtualHost::Frame(float seconds)
     m_scene.Screen() = m_screen;
     if (m_wallClock)
         m_wallClock->Advance(std::chrono::milliseconds(std::llround(seconds * 1000.0)));
+    m_services.BeforeFrame();
     m_scene.Advance(seconds);
     m_scene.FinishFrame();
+    m_services.AfterFrame();
     m_scene.Input().Clear();
 }
 
@@ -121,7 +124,12 @@ void VirtualHost::SetFocus(bool focused)
 {
     if (!focused && m_pointerDown)
         Cancel();
-    m_scene.SetFocus(focused);
+    m_services.FocusChanged(m_scene, focused);
+}
+
+void VirtualHost::Quit()
+{
+    m_services.Quit(m_scene);
 }
 
 bool VirtualHost::EnsureRenderer()

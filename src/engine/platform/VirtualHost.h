@@ -2,6 +2,7 @@
 
 #include "engine/core/Input.h"
 #include "engine/core/Screen.h"
+#include "engine/platform/HostServices.h"
 
 #include <glm/glm.hpp>
 #include <memory>
@@ -21,7 +22,7 @@ class WallClockVirtual;
 class VirtualHost
 {
 public:
-    explicit VirtualHost(Scene& scene, ScreenInfo screen = {});
+    explicit VirtualHost(Scene& scene, ScreenInfo screen = {}, HostServices services = {});
     ~VirtualHost();
     VirtualHost(const VirtualHost&) = delete;
     VirtualHost& operator=(const VirtualHost&) = delete;
@@ -48,6 +49,8 @@ public:
     void Type(const std::string& text);
     void Key(KeyEvent::Kind key);
     void SetFocus(bool focused);
+    // What the window does when the game is closed.
+    void Quit();
 
     // Draws the scene as it stands and writes it as a PNG; false without a GPU.
     bool Picture(const std::string& path);
@@ -62,6 +65,7 @@ private:
 
     Scene& m_scene;
     ScreenInfo m_screen;
+    HostServices m_services;
     WallClockVirtual* m_wallClock = nullptr;
     InputFrame m_pending;
     glm::vec2 m_pointer{0};
