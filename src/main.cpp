@@ -40,5 +40,5 @@ int main(int argc, char** argv)
         renderer.EndFrame();
     });
     host.Run();
-    return 0;
+    return scene.ExitStatus();
 }
