@@ -4,8 +4,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/DeviceServices.h"
+#include "foundation/content/AddressableTypeUtils.h"
 
 #include <chrono>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace morsel {
@@ -16,24 +19,35 @@ using enum InitAssetsCommandAction::PieceTemplates;
 struct AssetGroup
 {
     std::string_view label;
+    // The pictures of a group are those of one kind of address, in its folder.
+    std::optional<AddressableType> pictures;
     InitAssetsCommandAction::PieceTemplates templates;
 };
 
-// In loading order. The pictures are only warmed up; the templates are taken.
+// In loading order. The pictures are only warmed up; the templates, objects the scene gives
+// the loader under their labels, are taken.
 constexpr std::array<AssetGroup, 12> kAssetGroups{{
-    {"Client", NONE},
-    {"World", NONE},
-    {"WorldMin", NONE},
-    {"WorldFront", NONE},
-    {"Landscape", NONE},
-    {"Ingredient", NONE},
-    {"Obstacle", NONE},
-    {"Reward", NONE},
-    {"Profile", NONE},
-    {"RequestShape", REQUEST},
-    {"RequestShapeHard", REQUEST_HARD},
-    {"GridShape", GRID},
+    {"Client", AddressableType::CLIENT, NONE},
+    {"World", AddressableType::WORLD, NONE},
+    {"WorldMin", AddressableType::WORLD_MIN, NONE},
+    {"WorldFront", AddressableType::WORLD_FRONT, NONE},
+    {"Landscape", AddressableType::LANDSCAPE, NONE},
+    {"Ingredient", AddressableType::INGREDIENT, NONE},
+    {"Obstacle", AddressableType::OBSTACLE, NONE},
+    {"Reward", AddressableType::REWARD, NONE},
+    {"Profile", AddressableType::PROFILE, NONE},
+    {"RequestShape", std::nullopt, REQUEST},
+    {"RequestShapeHard", std::nullopt, REQUEST_HARD},
+    {"GridShape", std::nullopt, GRID},
 }};
+
+// "Clients/" holds the group "Client".
+std::string FolderOf(AddressableType type)
+{
+    std::string_view prefix = AddressableTypeUtils::GetAddress(type);
+    prefix.remove_suffix(prefix.ends_with('/') ? 1 : 0);
+    return std::string(prefix);
+}
 
 } // namespace
 
@@ -41,8 +55,11 @@ void InitAssetsCommandAction::Execute()
 {
     m_timer = engine::DeviceServices::Current()->GetWallClock().Now();
     auto& loader = engine::Scene::Current()->System<engine::AssetLoader>();
-    for (const AssetGroup& group : kAssetGroups)
+    for (const AssetGroup& group : kAssetGroups) {
+        if (group.pictures)
+            loader.SetLabelFolder(std::string(group.label), FolderOf(*group.pictures));
         m_operations.push_back(loader.LoadLabel(group.label));
+    }
 
     m_operationCount = static_cast<std::int32_t>(m_operations.size());
     for (std::size_t i = 0; i < m_operations.size(); ++i) {
