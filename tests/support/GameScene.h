@@ -6,7 +6,9 @@
 #include "engine/platform/VirtualHost.h"
 #include "foundation/content/PackedFiles.h"
 
+#include <chrono>
 #include <functional>
+#include <thread>
 
 namespace testing_support {
 
@@ -34,6 +36,20 @@ public:
             host.Frame();
         }
         return condition();
+    }
+
+    // The same, giving the loader's worker real time between frames, for waits on assets.
+    bool RunUntilLoaded(const std::function<bool()>& condition,
+                        std::chrono::seconds timeout = std::chrono::seconds(60))
+    {
+        const auto end = std::chrono::steady_clock::now() + timeout;
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > end)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            host.Frame();
+        }
+        return true;
     }
 
     engine::DeviceServicesRecording services;
