@@ -4,7 +4,6 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/DeviceServicesRecording.h"
 #include "engine/platform/VirtualHost.h"
-#include "foundation/content/PackedFiles.h"
 
 #include <chrono>
 #include <functional>
@@ -14,16 +13,13 @@ namespace testing_support {
 
 // A scene as the game runs it, without a window: recording device services on a wall clock
 // that follows the virtual frames, the shipped packed files, and a host on a virtual clock.
-// Game tests only (it reads the game's packed files).
 class GameScene
 {
 public:
     explicit GameScene(engine::ScreenInfo screen = {}) : host(scene, screen)
     {
-        morsel::SetPackedFolder(MORSEL_TEST_ASSETS);
         host.FollowWallClock(&services.Clock());
     }
-    ~GameScene() { morsel::SetPackedFolder("assets"); }
     GameScene(const GameScene&) = delete;
     GameScene& operator=(const GameScene&) = delete;
 

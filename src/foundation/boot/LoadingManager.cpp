@@ -1,22 +1,23 @@
 #include "foundation/boot/LoadingManager.h"
 
+#include "engine/assets/PackedResources.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DeviceServices.h"
 #include "engine/text/Localization.h"
 #include "foundation/boot/InitAssetsCommandAction.h"
 #include "foundation/boot/InitQuillonSDKCommandAction.h"
-#include "foundation/content/PackedFiles.h"
 #include "foundation/presentation/UIManager.h"
 #include "screens/LoadingView.h"
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 namespace morsel {
 namespace {
 
-constexpr std::array<std::string_view, 2> kTextSheets{"Texts/Interface.csv", "Texts/Content.csv"};
+constexpr std::array<std::string_view, 2> kTextSheets{"Texts/Interface", "Texts/Content"};
 constexpr float kFirstViewDelay = 1;
 
 } // namespace
@@ -31,8 +32,9 @@ void LoadingManager::OnStart()
 void LoadingManager::SetupLocalization()
 {
     engine::Localization& texts = engine::Localization::Current();
+    const engine::PackedResources* resources = engine::PackedResources::Current();
     for (std::string_view sheet : kTextSheets) {
-        if (const auto csv = ReadPackedText(sheet))
+        if (const auto csv = resources ? resources->ReadText(sheet) : std::nullopt)
             texts.AddSheet(*csv);
         else
             engine::Log::Error("Text sheet {} not found", sheet);

@@ -27,6 +27,7 @@ struct InitAssetsCommandActionTest : ::testing::Test
     void Templates(const std::string& label, int count)
     {
         std::vector<engine::Weak<engine::Object>> objects;
+        objects.reserve(static_cast<std::size_t>(count));
         for (int i = 0; i < count; ++i)
             objects.emplace_back(game.scene.CreateObject(label + std::to_string(i)));
         Loader().SetLabelObjects(label, objects);

@@ -1,5 +1,6 @@
 #include "foundation/presentation/UIManager.h"
 
+#include "engine/assets/PackedResources.h"
 #include "support/GameScene.h"
 #include "support/LogCapture.h"
 #include "support/ViewScene.h"
@@ -210,7 +211,7 @@ TEST_F(UIManagerTest, WithoutItsIdTableTheManagerFindsNoView)
 {
     const auto empty = std::filesystem::temp_directory_path() / "morsel-no-ids";
     std::filesystem::create_directories(empty);
-    SetPackedFolder(empty.string());
+    engine::PackedResources nothing(empty);
     testing_support::LogCapture log;
     Build();
     EXPECT_TRUE(log.Contains("ViewIds file not found in Resources"));

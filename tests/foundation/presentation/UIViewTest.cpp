@@ -81,8 +81,8 @@ TEST_P(UIViewFadeTest, AFadeReachesFullAlphaAfterItsTimeAndReportsOpenedOnTheNex
         return openedFrame.has_value();
     }));
     ASSERT_TRUE(fullFrame);
-    EXPECT_NEAR(static_cast<float>(*fullFrame - start) * kFrame, 0.5f, 1.5f * kFrame);
-    EXPECT_EQ(*openedFrame, *fullFrame + 1);
+    EXPECT_NEAR(static_cast<float>(fullFrame.value_or(0) - start) * kFrame, 0.5f, 1.5f * kFrame);
+    EXPECT_EQ(openedFrame.value_or(0), fullFrame.value_or(0) + 1);
     EXPECT_TRUE(Group().IsInteractable());
 }
 
@@ -104,7 +104,7 @@ TEST_P(UIViewFadeTest, ClosingFadesOutWhileSwallowingTouchesThenHidesAfterItsWai
     EXPECT_GT(Group().Alpha(), 0);
 
     ASSERT_TRUE(game.RunUntil([&] { return closedFrame.has_value(); }));
-    EXPECT_NEAR(static_cast<float>(*closedFrame - start) * kFrame, 0.75f, 2.5f * kFrame);
+    EXPECT_NEAR(static_cast<float>(closedFrame.value_or(0) - start) * kFrame, 0.75f, 2.5f * kFrame);
     EXPECT_FALSE(view->IsOpened());
     EXPECT_FALSE(Group().BlocksRaycasts());
     EXPECT_EQ(Group().Alpha(), 0);
@@ -124,7 +124,7 @@ TEST_F(UIViewTest, TheWaitBeforeAppearanceHoldsTheFadeBack)
     game.host.Run(0.1f);
     EXPECT_GT(Group().Alpha(), 0);
     ASSERT_TRUE(game.RunUntil([&] { return openedFrame.has_value(); }));
-    EXPECT_NEAR(static_cast<float>(*openedFrame - start) * kFrame, 0.8f, 3 * kFrame);
+    EXPECT_NEAR(static_cast<float>(openedFrame.value_or(0) - start) * kFrame, 0.8f, 3 * kFrame);
 }
 
 TEST_F(UIViewTest, AnAnimatedViewWaitsForItsStatesOnRealTime)
@@ -135,7 +135,7 @@ TEST_F(UIViewTest, AnAnimatedViewWaitsForItsStatesOnRealTime)
     const std::uint64_t start = Frame();
     view->Open({});
     ASSERT_TRUE(game.RunUntil([&] { return openedFrame.has_value(); }));
-    EXPECT_NEAR(static_cast<float>(*openedFrame - start) * kFrame, 0.4f, 2.5f * kFrame);
+    EXPECT_NEAR(static_cast<float>(openedFrame.value_or(0) - start) * kFrame, 0.4f, 2.5f * kFrame);
     EXPECT_NEAR(Group().Alpha(), 1, 1e-4f) << "the animator, not the view, sets the alpha";
     EXPECT_TRUE(Group().IsInteractable());
 
@@ -143,7 +143,7 @@ TEST_F(UIViewTest, AnAnimatedViewWaitsForItsStatesOnRealTime)
     view->Close();
     EXPECT_EQ(view->GetObject().Require<engine::Animator>().CurrentStateName(), "Disappear");
     ASSERT_TRUE(game.RunUntil([&] { return closedFrame.has_value(); }));
-    EXPECT_NEAR(static_cast<float>(*closedFrame - closing) * kFrame, 0.5f, 2.5f * kFrame);
+    EXPECT_NEAR(static_cast<float>(closedFrame.value_or(0) - closing) * kFrame, 0.5f, 2.5f * kFrame);
     EXPECT_FALSE(view->GetObject().ActiveSelf());
 }
 
