@@ -53,7 +53,8 @@ public:
     void OnCreate() final;
 
     virtual void Initialize() {}
-    // Shows the view with a parameter that it keeps until the next Open.
+    // Shows the view with a parameter that it keeps until the next Open. Catalog records go
+    // by pointer (a const LevelData*), since the catalog owns them; other values go by value.
     virtual void Open(std::any parameters);
     // Starts the disappear transition; the view stays opened, swallowing touches, until it ends.
     virtual void Close();
