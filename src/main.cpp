@@ -66,5 +66,5 @@ int main(int argc, char** argv)
         *window, scene, [&](engine::Scene& drawn) { DrawFrame(renderer, *window, drawn); },
         engine::HostServices(&store, services.get()));
     host.Run();
-    return 0;
+    return scene.ExitStatus();
 }

@@ -11,4 +11,10 @@ ApplicationSettings& Application::Settings()
     return scene ? scene->Settings() : detached;
 }
 
+void Application::Quit(int exitStatus)
+{
+    if (Scene* scene = Scene::Current())
+        scene->RequestQuit(exitStatus);
+}
+
 } // namespace engine

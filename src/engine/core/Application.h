@@ -21,6 +21,8 @@ public:
     static void SetNeverSleep(bool neverSleep) { Settings().neverSleep = neverSleep; }
     static void SetMultiTouch(bool multiTouch) { Settings().multiTouch = multiTouch; }
     static bool IsDevelopmentBuild() { return Settings().developmentBuild; }
+    // Ends the game after this frame with the given exit status.
+    static void Quit(int exitStatus = 0);
 };
 
 } // namespace engine

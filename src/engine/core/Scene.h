@@ -74,8 +74,15 @@ public:
     void SetFocus(bool focused);
     // Tells every component that the game quits; the host then ends.
     void NotifyQuit();
-    void RequestQuit() { m_quitRequested = true; }
+    // Asks the host to end after this frame; the status is the program's exit status,
+    // non-zero for a run that could not go on.
+    void RequestQuit(int exitStatus = 0)
+    {
+        m_quitRequested = true;
+        m_exitStatus = exitStatus;
+    }
     bool IsQuitRequested() const { return m_quitRequested; }
+    int ExitStatus() const { return m_exitStatus; }
     // True while Load builds the scene: creation steps wait until it is built.
     bool IsLoading() const { return m_loading; }
 
@@ -130,6 +137,7 @@ private:
     Scene* m_previous = nullptr;
     bool m_loading = false;
     bool m_quitRequested = false;
+    int m_exitStatus = 0;
 };
 
 } // namespace engine

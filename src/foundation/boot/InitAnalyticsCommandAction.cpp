@@ -1,0 +1,11 @@
+#include "foundation/boot/InitAnalyticsCommandAction.h"
+
+namespace morsel {
+
+void InitAnalyticsCommandAction::Execute()
+{
+    m_dependencyCheck.Start();
+    NotifyComplete();
+}
+
+} // namespace morsel

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/core/Routine.h"
+#include "foundation/boot/CommandStack.h"
+#include "foundation/boot/ContentReport.h"
+#include "foundation/utils/Singleton.h"
+
+#include <memory>
+
+namespace morsel {
+
+// Starts the game, once, from its start step. The scene places it after the save and sound
+// managers, whose start steps therefore run first: the settings store is version-checked
+// before anything reads it, and sounds can play when the first view opens.
+//
+// The start sequence, in order:
+//   1. the "loading" view opens;
+//   2. the text sheets are read and the language chosen from the device's;
+//   3. the content catalogs load, each noting in the content report when it is unusable
+//      (clients before levels, which resolve client ids);
+//   4. the boot stack runs: the publisher's consent, then the asset groups and piece templates;
+//   5. when the content has proved usable, the player's state loads and its reminders are set
+//      up; otherwise the boot stops with one line and a failing exit status, before anything
+//      reads or writes the player's progress;
+//   6. one second later, the first real view opens.
+class LoadingManager final : public Singleton<LoadingManager>
+{
+public:
+    // The exit status of a boot stopped by unusable content.
+    static constexpr int UNUSABLE_CONTENT_EXIT_STATUS = 1;
+
+    LoadingManager() = default;
+    LoadingManager(const LoadingManager& other) : Singleton(other) {}
+
+    void OnStart() override;
+
+    const ContentReport& Content() const { return m_content; }
+
+private:
+    void SetupLocalization();
+    engine::Routine Launch();
+    void OnStartupStackProgress(float ratio);
+    void OnStartupStackComplete();
+    void DelayEndStack();
+    void StopBoot();
+
+    ContentReport m_content;
+    std::unique_ptr<CommandStack> m_startupStack; // after the report its asset step writes to
+    engine::Subscription m_stackProgress;
+    engine::Subscription m_stackComplete;
+};
+
+} // namespace morsel

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/assets/PackedResources.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/DeviceServicesRecording.h"
+#include "engine/platform/VirtualHost.h"
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+namespace testing_support {
+
+// A scene as the game runs it, without a window: recording device services on a wall clock
+// that follows the virtual frames, the shipped packed files, and a host on a virtual clock.
+class GameScene
+{
+public:
+    explicit GameScene(engine::ScreenInfo screen = {}) : host(scene, screen)
+    {
+        host.FollowWallClock(&services.Clock());
+    }
+    GameScene(const GameScene&) = delete;
+    GameScene& operator=(const GameScene&) = delete;
+
+    // Frames until the condition holds, at most the given virtual time; true if it held.
+    bool RunUntil(const std::function<bool()>& condition, float seconds = 10)
+    {
+        for (float elapsed = 0; elapsed < seconds; elapsed += engine::VirtualHost::kFrame) {
+            if (condition())
+                return true;
+            host.Frame();
+        }
+        return condition();
+    }
+
+    // The same, giving the loader's worker real time between frames, for waits on assets.
+    bool RunUntilLoaded(const std::function<bool()>& condition,
+                        std::chrono::seconds timeout = std::chrono::seconds(60))
+    {
+        const auto end = std::chrono::steady_clock::now() + timeout;
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > end)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            host.Frame();
+        }
+        return true;
+    }
+
+    engine::DeviceServicesRecording services;
+    engine::PackedResources resources{MORSEL_TEST_ASSETS};
+    engine::Scene scene;
+    engine::VirtualHost host;
+};
+
+} // namespace testing_support
