@@ -9,6 +9,8 @@
 #include "engine/render/GlRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/CanvasSystem.h"
+#include "scene/GameScene.h"
+#include "scene/Stage.h"
 
 #include <CLI/CLI.hpp>
 
@@ -61,6 +63,9 @@ int main(int argc, char** argv)
         return 1;
     }
     engine::Scene scene;
+    if (!morsel::PrepareStage(scene, *assets))
+        return 1;
+    scene.Load(morsel::BuildGameScene);
     engine::GlRenderer renderer;
     engine::Host host(
         *window, scene, [&](engine::Scene& drawn) { DrawFrame(renderer, *window, drawn); },

@@ -26,8 +26,12 @@ void LocalizedLabel::OnDisable()
 
 void LocalizedLabel::Refresh()
 {
+    // Before any sheet is read there is nothing to look up; the texts come with the language.
+    const Localization& texts = Localization::Current();
+    if (texts.Languages().empty())
+        return;
     if (auto* label = GetObject().GetComponent<Label>())
-        label->SetText(Localization::Current().Get(m_key));
+        label->SetText(texts.Get(m_key));
 }
 
 } // namespace engine

@@ -102,6 +102,13 @@ Node Group(GroupSpec spec)
             .active = spec.active};
 }
 
+Node Screen(GroupSpec spec)
+{
+    Node node = Group(std::move(spec));
+    node.dress = [](engine::Object& object) { object.AddComponent<engine::CanvasGroup>(); };
+    return node;
+}
+
 Node Picture(PictureSpec spec)
 {
     return {.name = std::move(spec.name),

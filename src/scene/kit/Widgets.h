@@ -20,6 +20,8 @@ struct GroupSpec
     bool active = true;
 };
 Node Group(GroupSpec spec);
+// The root of a screen: a group with the canvas group its view fades and blocks.
+Node Screen(GroupSpec spec);
 
 enum class Fit
 {
