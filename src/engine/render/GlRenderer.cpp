@@ -28,7 +28,8 @@ GlRenderer::GlRenderer() : m_program(BatchShader::Vertex, BatchShader::Fragment)
     const auto attribute = [](GLuint index, GLint size, std::size_t offset) {
         glEnableVertexAttribArray(index);
         glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, sizeof(GpuVertex),
-                              reinterpret_cast<const void*>(offset));
+                              // GL takes a buffer offset in a pointer's clothes.
+                              reinterpret_cast<const void*>(offset)); // NOLINT(performance-no-int-to-ptr)
     };
     attribute(0, 2, offsetof(GpuVertex, position));
     attribute(1, 2, offsetof(GpuVertex, uv));

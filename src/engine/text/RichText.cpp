@@ -96,8 +96,8 @@ bool RichText::ReadTag(std::string_view tag)
         ++m_wave;
     else if (tag == "/wave")
         close(m_wave);
-    else if (name == "color" && ParseColor(value))
-        m_colors.push_back(*ParseColor(value));
+    else if (const auto color = name == "color" ? ParseColor(value) : std::nullopt)
+        m_colors.push_back(*color);
     else if (tag == "/color") {
         if (!m_colors.empty())
             m_colors.pop_back();

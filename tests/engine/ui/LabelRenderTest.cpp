@@ -86,8 +86,8 @@ TEST_F(LabelRenderTest, RichTextWithBoldASpriteALinkAndMisorderedTagsDrawsWhereI
     const auto overLink = WhiteAt(spriteEnd + 1, width);
     const auto overBold = WhiteAt(0, spriteStart);
     ASSERT_TRUE(overLink && overBold);
-    EXPECT_EQ(label->LinkAt(*overLink), "shop");
-    EXPECT_EQ(label->LinkAt(*overBold), std::nullopt);
+    EXPECT_EQ(label->LinkAt(overLink.value_or(glm::vec2(-1))), "shop");
+    EXPECT_EQ(label->LinkAt(overBold.value_or(glm::vec2(-1))), std::nullopt);
     EXPECT_EQ(label->LinkAt({float(spriteStart + spriteEnd) / 2, 24}), std::nullopt);
 
     // Only the first word waves: "</b>" before "</wave>" closed each its own tag.
