@@ -5,6 +5,9 @@
 #include "foundation/boot/GameManager.h"
 #include "foundation/boot/LoadingManager.h"
 #include "foundation/presentation/UIManager.h"
+#include "play/ClientManager.h"
+#include "progress/PlayerData.h"
+#include "progress/SaveManager.h"
 #include "scene/Stage.h"
 #include "scene/layouts/LoadingLayout.h"
 
@@ -16,10 +19,13 @@ namespace {
 void BuildManagers(engine::Scene& scene, engine::Canvas& canvas)
 {
     engine::Object& managers = scene.CreateObject("Managers");
+    managers.AddChild("SaveManager").AddComponent<SaveManager>();
     auto& game = managers.AddChild("GameManager").AddComponent<GameManager>();
     game.SetTargetFramerate(60);
     game.SetTimeScale(1);
     managers.AddChild("UIManager").AddComponent<UIManager>().SetTargetCanvas(&canvas);
+    managers.AddChild("ClientManager").AddComponent<ClientManager>();
+    managers.AddChild("PlayerData").AddComponent<PlayerData>();
     managers.AddChild("LoadingManager").AddComponent<LoadingManager>();
 }
 

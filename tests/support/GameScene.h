@@ -3,6 +3,7 @@
 #include "engine/assets/PackedResources.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/DeviceServicesRecording.h"
+#include "engine/platform/PreferenceStore.h"
 #include "engine/platform/VirtualHost.h"
 
 #include <chrono>
@@ -11,12 +12,12 @@
 
 namespace testing_support {
 
-// A scene as the game runs it, without a window: recording device services on a wall clock
+// A scene as the game runs it, without a window: a store in memory, recording device services on a wall clock
 // that follows the virtual frames, the shipped packed files, and a host on a virtual clock.
 class GameScene
 {
 public:
-    explicit GameScene(engine::ScreenInfo screen = {}) : host(scene, screen)
+    explicit GameScene(engine::ScreenInfo screen = {}) : host(scene, screen, {&store, &services})
     {
         host.FollowWallClock(&services.Clock());
     }
@@ -48,6 +49,7 @@ public:
         return true;
     }
 
+    engine::PreferenceStore store; // in memory: a test keeps nothing
     engine::DeviceServicesRecording services;
     engine::PackedResources resources{MORSEL_TEST_ASSETS};
     engine::Scene scene;

@@ -8,6 +8,8 @@
 #include "foundation/boot/InitAssetsCommandAction.h"
 #include "foundation/boot/InitQuillonSDKCommandAction.h"
 #include "foundation/presentation/UIManager.h"
+#include "play/ClientManager.h"
+#include "progress/PlayerData.h"
 #include "screens/LoadingView.h"
 
 #include <array>
@@ -26,7 +28,14 @@ void LoadingManager::OnStart()
 {
     UIManager::Instance()->OpenView("loading");
     SetupLocalization();
+    LoadContent();
     StartRoutine(Launch());
+}
+
+void LoadingManager::LoadContent()
+{
+    // Clients come first: levels resolve their client ids against that catalog.
+    m_content.Require(ClientManager::Instance()->Load(), "Data/clients");
 }
 
 void LoadingManager::SetupLocalization()
@@ -69,6 +78,7 @@ void LoadingManager::OnStartupStackComplete()
         StopBoot();
         return;
     }
+    PlayerData::Instance()->Load();
     Invoke([this] { DelayEndStack(); }, kFirstViewDelay);
 }
 

@@ -39,6 +39,7 @@ public:
 
 private:
     void SetupLocalization();
+    void LoadContent();
     engine::Routine Launch();
     void OnStartupStackProgress(float ratio);
     void OnStartupStackComplete();

@@ -6,6 +6,8 @@
 #include "engine/ui/Image.h"
 #include "foundation/boot/GameManager.h"
 #include "foundation/presentation/UIManager.h"
+#include "play/ClientManager.h"
+#include "progress/PlayerData.h"
 #include "screens/LoadingView.h"
 #include "support/GameScene.h"
 #include "support/LogCapture.h"
@@ -51,6 +53,8 @@ struct LoadingManagerTest : ::testing::Test
             earlier = &managers.AddChild("SaveManager").AddComponent<EarlierManager>();
             managers.AddChild("GameManager").AddComponent<GameManager>();
             managers.AddChild("UIManager").AddComponent<UIManager>();
+            managers.AddChild("ClientManager").AddComponent<ClientManager>();
+            managers.AddChild("PlayerData").AddComponent<PlayerData>();
             managers.AddChild("LoadingManager").AddComponent<LoadingManager>();
             engine::Object& canvas = AddCanvas(scene);
             loading = &AddView<LoadingView>(canvas, "loading");
@@ -113,6 +117,8 @@ TEST_F(LoadingManagerTest, TheGameSpeaksFrenchOnFrenchDevicesAndEnglishOnAllOthe
         scene.services.Device().SetLanguage(device);
         scene.scene.Load([](engine::Scene& s) {
             s.CreateObject("UIManager").AddComponent<UIManager>();
+            s.CreateObject("ClientManager").AddComponent<ClientManager>();
+            s.CreateObject("PlayerData").AddComponent<PlayerData>();
             s.CreateObject("LoadingManager").AddComponent<LoadingManager>();
         });
         scene.host.Frame();
