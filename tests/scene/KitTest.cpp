@@ -86,12 +86,12 @@ TEST_F(KitTest, WidgetsDrawInTheThemeAndTextsFollowTheLanguage)
     host.Frame();
     const std::string path = (std::filesystem::temp_directory_path() / "morsel-kit.png").string();
     ASSERT_TRUE(host.Picture(path));
-    auto image = engine::ReadPng(path);
-    ASSERT_TRUE(image);
+    const engine::PixelImage image = engine::ReadPng(path).value_or(engine::PixelImage{});
+    ASSERT_EQ(image.width, 540);
 
-    const glm::vec3 coins = PixelAt(*image, {120, 960 - 45});
+    const glm::vec3 coins = PixelAt(image, {120, 960 - 45});
     EXPECT_GT(coins.r, 0.3f) << "the counter shows through the shade";
-    const glm::vec3 panel = PixelAt(*image, {270, 560});
+    const glm::vec3 panel = PixelAt(image, {270, 560});
     EXPECT_GT(panel.r + panel.g + panel.b, 2.6f) << "the popup's cream panel is in the middle";
     EXPECT_EQ(screen.Get<engine::Label>("Play/Text").Text(), "Play");
 }
