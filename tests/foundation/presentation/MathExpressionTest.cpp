@@ -1,6 +1,6 @@
 #include "foundation/presentation/MathExpression.h"
 
-#include "foundation/content/PackedFiles.h"
+#include "engine/assets/PackedResources.h"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -11,9 +11,8 @@ namespace {
 
 TEST(MathExpressionTest, TheShippedLevelCurveGivesItsTableInOrderAndDefaultsForTheRest)
 {
-    SetPackedFolder(MORSEL_TEST_ASSETS);
-    const auto text = ReadPackedText("Data/LevelCurve.json");
-    SetPackedFolder("assets");
+    const engine::PackedResources resources(MORSEL_TEST_ASSETS);
+    const auto text = resources.ReadText("Data/LevelCurve");
     ASSERT_TRUE(text);
     const auto curve = MathExpression::FromJson(*text);
     ASSERT_TRUE(curve);
