@@ -37,7 +37,7 @@ TEST_F(AddressableImageTest, ThePictureOfAnAddressShowsWhenItArrivesAndAMissingO
     EXPECT_EQ(image->GetSprite(), nullptr) << "cleared when created";
     Setup("02_01_mouse", AddressableType::CLIENT);
     EXPECT_TRUE(completed.empty()) << "never inside the call";
-    ASSERT_TRUE(game.RunUntil([&] { return !completed.empty(); }));
+    ASSERT_TRUE(game.RunUntilLoaded([&] { return !completed.empty(); }));
     EXPECT_EQ(completed, std::vector<std::string>{"02_01_mouse"});
     ASSERT_NE(addressable->GetSprite(), nullptr);
     const auto mouse = addressable->GetSprite();
@@ -54,7 +54,7 @@ TEST_F(AddressableImageTest, ASecondSetupLetsGoOfTheFirstLoadBeforeItArrives)
 {
     Setup("02_01_mouse", AddressableType::CLIENT);
     Setup("01_01_hen", AddressableType::CLIENT);
-    ASSERT_TRUE(game.RunUntil([&] { return !completed.empty(); }));
+    ASSERT_TRUE(game.RunUntilLoaded([&] { return !completed.empty(); }));
     game.Frames(5);
     EXPECT_EQ(completed, std::vector<std::string>{"01_01_hen"});
     EXPECT_EQ(Loaded(), 1u) << "one picture held at most";
