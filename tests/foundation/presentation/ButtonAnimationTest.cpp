@@ -1,6 +1,7 @@
 #include "foundation/presentation/ButtonAnimation.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "foundation/presentation/HapticManager.h"
 #include "foundation/presentation/SoundManager.h"
@@ -27,7 +28,9 @@ struct ButtonAnimationTest : ::testing::Test
             scene.CreateObject("Sound").AddComponent<SoundManager>().SetSoundList(
                 {{.id = "sfx_button", .clip = testing_support::ClipOf(1), .soundGroup = "Effects"}});
             scene.CreateObject("Haptics").AddComponent<HapticManager>();
-            button = &scene.CreateObject("Button");
+            engine::Object& canvas = scene.CreateObject("Canvas");
+            canvas.AddComponent<engine::Canvas>();
+            button = &canvas.AddChild("Button");
             button->Rect().SetAnchors({0, 0}, {0, 0});
             button->Rect().SetPivot({0, 0});
             button->Rect().SetAnchoredPosition({100, 100});

@@ -1,5 +1,6 @@
 #include "foundation/presentation/LinkClicker.h"
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "support/GameScene.h"
 
@@ -12,7 +13,9 @@ namespace {
 TEST(LinkClickerTest, AClickOnALinkOpensItsAddressAndAClickBesideItOpensNothing)
 {
     testing_support::GameScene game;
-    engine::Object& text = game.scene.CreateObject("Privacy");
+    engine::Object& canvas = game.scene.CreateObject("Canvas");
+    canvas.AddComponent<engine::Canvas>();
+    engine::Object& text = canvas.AddChild("Privacy");
     text.Rect().SetAnchors({0, 0}, {0, 0});
     text.Rect().SetPivot({0, 0});
     text.Rect().SetAnchoredPosition({0, 0});

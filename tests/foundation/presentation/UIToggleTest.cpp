@@ -1,6 +1,7 @@
 #include "foundation/presentation/UIToggle.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "foundation/presentation/HapticManager.h"
 #include "support/GameScene.h"
@@ -23,7 +24,9 @@ struct UIToggleTest : ::testing::Test
     {
         game.scene.Load([this](engine::Scene& scene) {
             scene.CreateObject("Haptics").AddComponent<HapticManager>();
-            engine::Object& object = scene.CreateObject("Toggle");
+            engine::Object& canvas = scene.CreateObject("Canvas");
+            canvas.AddComponent<engine::Canvas>();
+            engine::Object& object = canvas.AddChild("Toggle");
             object.Rect().SetAnchors({0, 0}, {0, 0});
             object.Rect().SetPivot({0, 0});
             object.Rect().SetAnchoredPosition({100, 100});
