@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/presentation/ColorTuple.h"
+#include "foundation/content/ColorTuple.h"
 
 namespace morsel {
 

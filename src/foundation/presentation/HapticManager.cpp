@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/DeviceServices.h"
-#include "foundation/presentation/SavedSetting.h"
+#include "progress/SaveManager.h"
 
 #include <string>
 
@@ -33,7 +33,7 @@ bool HapticManager::ResolveAndroidDevice() const
 
 void HapticManager::SyncHaptics()
 {
-    SetHapticsActive(ReadSavedSetting(SavedSetting::Haptics));
+    SetHapticsActive(SaveManager::GetHapticsEnabled());
 }
 
 void HapticManager::SetHapticsActive(bool active)

@@ -4,7 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/tween/Tweens.h"
 #include "foundation/presentation/GameMixer.h"
-#include "foundation/presentation/SavedSetting.h"
+#include "progress/SaveManager.h"
 
 #include <algorithm>
 
@@ -151,12 +151,12 @@ void SoundManager::StopMusic()
 
 void SoundManager::SyncSound()
 {
-    SetSoundActive(ReadSavedSetting(SavedSetting::Sound));
+    SetSoundActive(SaveManager::GetSoundEnabled());
 }
 
 void SoundManager::SyncMusic()
 {
-    SetMusicActive(ReadSavedSetting(SavedSetting::Music));
+    SetMusicActive(SaveManager::GetMusicEnabled());
 }
 
 void SoundManager::SetSoundActive(bool active)
