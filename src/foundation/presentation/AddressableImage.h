@@ -11,7 +11,7 @@
 
 namespace engine {
 class Image;
-class Sprite;
+struct Sprite;
 } // namespace engine
 
 namespace morsel {

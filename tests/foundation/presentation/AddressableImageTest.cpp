@@ -25,7 +25,7 @@ struct AddressableImageTest : ::testing::Test
         image->SetSprite(std::make_shared<engine::Sprite>());
         addressable = &object.AddComponent<AddressableImage>();
     }
-    void Setup(const std::string& id, AddressableType type)
+    void Show(const std::string& id, AddressableType type)
     {
         addressable->Setup(id, type, [this, id] { completed.push_back(id); });
     }
@@ -35,14 +35,14 @@ struct AddressableImageTest : ::testing::Test
 TEST_F(AddressableImageTest, ThePictureOfAnAddressShowsWhenItArrivesAndAMissingOneLeavesTheImageEmpty)
 {
     EXPECT_EQ(image->GetSprite(), nullptr) << "cleared when created";
-    Setup("02_01_mouse", AddressableType::CLIENT);
+    Show("02_01_mouse", AddressableType::CLIENT);
     EXPECT_TRUE(completed.empty()) << "never inside the call";
     ASSERT_TRUE(game.RunUntilLoaded([&] { return !completed.empty(); }));
     EXPECT_EQ(completed, std::vector<std::string>{"02_01_mouse"});
     ASSERT_NE(addressable->GetSprite(), nullptr);
     const auto mouse = addressable->GetSprite();
 
-    Setup("nobody", AddressableType::CLIENT);
+    Show("nobody", AddressableType::CLIENT);
     EXPECT_EQ(addressable->GetSprite(), mouse) << "the last picture stays until the next arrives";
     game.Frames(30);
     EXPECT_EQ(addressable->GetSprite(), nullptr);
@@ -52,8 +52,8 @@ TEST_F(AddressableImageTest, ThePictureOfAnAddressShowsWhenItArrivesAndAMissingO
 
 TEST_F(AddressableImageTest, ASecondSetupLetsGoOfTheFirstLoadBeforeItArrives)
 {
-    Setup("02_01_mouse", AddressableType::CLIENT);
-    Setup("01_01_hen", AddressableType::CLIENT);
+    Show("02_01_mouse", AddressableType::CLIENT);
+    Show("01_01_hen", AddressableType::CLIENT);
     ASSERT_TRUE(game.RunUntilLoaded([&] { return !completed.empty(); }));
     game.Frames(5);
     EXPECT_EQ(completed, std::vector<std::string>{"01_01_hen"});
