@@ -5,24 +5,38 @@
 #include "engine/platform/DeviceServicesRecording.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/VirtualHost.h"
+#include "engine/text/FontLibrary.h"
+#include "engine/ui/EventSystem.h"
 
 #include <chrono>
 #include <functional>
+#include <memory>
+#include <string>
 #include <thread>
 
 namespace testing_support {
 
-// A scene as the game runs it, without a window: a store in memory, recording device services on a wall clock
-// that follows the virtual frames, the shipped packed files, and a host on a virtual clock.
+// A scene as the game runs it, without a window: a store in memory, recording device services
+// on a wall clock that follows the virtual frames, the shipped packed files and fonts, pointer
+// events, and a host on a virtual clock.
 class GameScene
 {
 public:
     explicit GameScene(engine::ScreenInfo screen = {}) : host(scene, screen, {&store, &services})
     {
         host.FollowWallClock(&services.Clock());
+        scene.System<engine::FontLibrary>().SetAssetsFolder(MORSEL_TEST_ASSETS);
+        scene.System<engine::EventSystem>();
     }
     GameScene(const GameScene&) = delete;
     GameScene& operator=(const GameScene&) = delete;
+
+    void Frames(int count, float seconds = engine::VirtualHost::kFrame)
+    {
+        for (int i = 0; i < count; ++i)
+            host.Frame(seconds);
+    }
+    void Run(float seconds) { host.Run(seconds); }
 
     // Frames until the condition holds, at most the given virtual time; true if it held.
     bool RunUntil(const std::function<bool()>& condition, float seconds = 10)
@@ -49,11 +63,20 @@ public:
         return true;
     }
 
+    // Reads the packed files from another folder from now on (a game missing some of them).
+    void UsePackedFolder(const std::string& folder)
+    {
+        m_otherResources = std::make_unique<engine::PackedResources>(folder);
+    }
+
     engine::PreferenceStore store; // in memory: a test keeps nothing
     engine::DeviceServicesRecording services;
     engine::PackedResources resources{MORSEL_TEST_ASSETS};
     engine::Scene scene;
     engine::VirtualHost host;
+
+private:
+    std::unique_ptr<engine::PackedResources> m_otherResources;
 };
 
 } // namespace testing_support
