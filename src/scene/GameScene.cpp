@@ -4,15 +4,36 @@
 #include "engine/ui/Canvas.h"
 #include "foundation/boot/GameManager.h"
 #include "foundation/boot/LoadingManager.h"
+#include "foundation/content/BackgroundColorData.h"
+#include "foundation/presentation/HapticManager.h"
+#include "foundation/presentation/ParticleManager.h"
+#include "foundation/presentation/SoundManager.h"
 #include "foundation/presentation/UIManager.h"
+#include "foundation/presentation/VFXManager.h"
+#include "foundation/utils/Pool.h"
 #include "play/ClientManager.h"
 #include "progress/PlayerData.h"
 #include "progress/SaveManager.h"
+#include "scene/Sounds.h"
 #include "scene/Stage.h"
+#include "scene/kit/Theme.h"
 #include "scene/layouts/LoadingLayout.h"
 
 namespace morsel {
 namespace {
+
+// The backgrounds of the home and in-level screens through the day.
+BackgroundColorData BackgroundColors()
+{
+    using theme::Hex;
+    return {.MorningColor = {Hex(0xa8e2f5), Hex(0xd9f3fb)},
+            .AfternoonColor = {Hex(0x9fdcf0), Hex(0xc8ecf8)},
+            .EveningColor = {Hex(0xf7b58c), Hex(0xfbd6b8)},
+            .NightColor = {Hex(0x6c6fb8), Hex(0x9698d0)},
+            .MorningTime = 6,
+            .AfternoonTime = 12,
+            .EveningTime = 18};
+}
 
 // Each manager on an object of its own, in the order of their start steps: the
 // loading manager's start runs the boot, so it comes after every manager it uses.
@@ -20,10 +41,15 @@ void BuildManagers(engine::Scene& scene, engine::Canvas& canvas)
 {
     engine::Object& managers = scene.CreateObject("Managers");
     managers.AddChild("SaveManager").AddComponent<SaveManager>();
+    managers.AddChild("SoundManager").AddComponent<SoundManager>().SetSoundList(SoundList());
     auto& game = managers.AddChild("GameManager").AddComponent<GameManager>();
     game.SetTargetFramerate(60);
     game.SetTimeScale(1);
     managers.AddChild("UIManager").AddComponent<UIManager>().SetTargetCanvas(&canvas);
+    managers.AddChild("Pool").AddComponent<Pool>();
+    managers.AddChild("HapticManager").AddComponent<HapticManager>();
+    managers.AddChild("ParticleManager").AddComponent<ParticleManager>();
+    managers.AddChild("VFXManager").AddComponent<VFXManager>().SetBackgroundColorData(BackgroundColors());
     managers.AddChild("ClientManager").AddComponent<ClientManager>();
     managers.AddChild("PlayerData").AddComponent<PlayerData>();
     managers.AddChild("LoadingManager").AddComponent<LoadingManager>();
