@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <unistd.h>
 
 namespace testing_support {
 
@@ -17,10 +18,12 @@ class PackedFolder
 public:
     // The baked assets beside the test programs.
     static PackedFolder Shipped() { return PackedFolder(MORSEL_TEST_ASSETS, false); }
-    // An empty folder of that name under the test's temporary folder.
+    // An empty folder of that name under the test's temporary folder, one per process so
+    // that tests running side by side never share it.
     static PackedFolder Empty(const std::string& name)
     {
-        return PackedFolder(std::filesystem::path(::testing::TempDir()) / name, true);
+        return PackedFolder(
+            std::filesystem::path(::testing::TempDir()) / (name + "-" + std::to_string(::getpid())), true);
     }
 
     PackedFolder(PackedFolder&&) noexcept = default;
