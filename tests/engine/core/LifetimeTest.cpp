@@ -121,4 +121,24 @@ TEST_F(LifetimeFrameTest, AnObjectDestroyedAtOnceInATweensCallbackIsNotTouchedAg
     EXPECT_EQ(scene.System<TweenSystem>().Count(), 0u);
 }
 
+TEST_F(LifetimeFrameTest, AListenerMayDestroyTheEventsOwnerAtOnceEvenInANestedRaise)
+{
+    auto owner = std::make_unique<Event<int>>();
+    std::vector<std::string> heard;
+    Subscription first = owner->Subscribe([&](int depth) {
+        heard.push_back("first " + std::to_string(depth));
+        if (depth == 0)
+            owner->Raise(1); // the owner goes in here
+    });
+    Subscription second = owner->Subscribe([&](int depth) {
+        heard.push_back("second " + std::to_string(depth));
+        owner.reset();
+    });
+    Subscription third =
+        owner->Subscribe([&](int depth) { heard.push_back("third " + std::to_string(depth)); });
+    owner->Raise(0);
+    EXPECT_EQ(heard, (std::vector<std::string>{"first 0", "first 1", "second 1"}));
+    EXPECT_FALSE(second.IsSubscribed());
+}
+
 } // namespace
