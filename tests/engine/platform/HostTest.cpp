@@ -12,6 +12,7 @@
 #include <ctime>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -72,6 +73,66 @@ public:
     }
 };
 
+// Video and the GL driver stay loaded for the test's process, as they do for the
+// offscreen pictures: a driver unloaded with a window would leave allocations the
+// leak checker cannot name. False without a display.
+bool HoldDisplayDriver()
+{
+    static const bool held = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;
+    return held;
+}
+
+std::unique_ptr<Window> OpenHiddenWindow()
+{
+    if (!HoldDisplayDriver())
+        return nullptr;
+    Window::Options options;
+    options.hidden = true;
+    std::string error;
+    return Window::Open(options, error);
+}
+
+TEST(WindowTest, AWideWindowIsPillarBoxedAndThePointerIsMeasuredInThePicture)
+{
+    auto window = OpenHiddenWindow();
+    if (!window)
+        GTEST_SKIP() << "no display";
+    SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 1200, 900);
+    InputFrame input;
+    Window::Happening happening = Window::Happening::None;
+    while (window->NextEvent(input, happening))
+        ;
+    EXPECT_EQ(window->Viewport(), (Rect{262, 0, 675, 900})) << "3:4 in the middle, bars on both sides";
+    const ScreenInfo screen = window->Screen();
+    EXPECT_EQ(screen.width, 675);
+    EXPECT_EQ(screen.height, 900);
+
+    // A press in the picture, then the focus lost while it is held.
+    SDL_Event press{};
+    press.type = SDL_MOUSEBUTTONDOWN;
+    press.button.button = SDL_BUTTON_LEFT;
+    press.button.x = 272;
+    press.button.y = 880;
+    SDL_PushEvent(&press);
+    SDL_Event blur{};
+    blur.type = SDL_WINDOWEVENT;
+    blur.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    SDL_PushEvent(&blur);
+    SDL_Event release = press;
+    release.type = SDL_MOUSEBUTTONUP;
+    SDL_PushEvent(&release);
+    input.Clear();
+    std::vector<Window::Happening> happenings;
+    while (window->NextEvent(input, happening))
+        happenings.push_back(happening);
+    ASSERT_EQ(input.pointer.size(), 2u) << "the release of a cancelled press is not a release";
+    EXPECT_EQ(input.pointer[0].kind, PointerEvent::Kind::Down);
+    EXPECT_EQ(input.pointer[0].position, glm::vec2(10, 20)) << "from the picture's lower left corner";
+    EXPECT_EQ(input.pointer[1].kind, PointerEvent::Kind::Cancel);
+    EXPECT_NE(std::find(happenings.begin(), happenings.end(), Window::Happening::FocusLost),
+              happenings.end());
+}
+
 struct HostTest : ::testing::Test
 {
     fs::path path =
@@ -87,17 +148,7 @@ struct HostTest : ::testing::Test
     // Runs the script in a hidden window until it quits; false without a display.
     bool Run(Script& script, Scene& scene, double& wallSeconds, double& processorSeconds)
     {
-        // Video and the GL driver stay loaded for the test's process, as they do for the
-        // offscreen pictures: a driver unloaded with the window would leave allocations
-        // the leak checker cannot name.
-        static const bool driverHeld =
-            SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;
-        if (!driverHeld)
-            return false;
-        std::string error;
-        Window::Options options;
-        options.hidden = true;
-        auto window = Window::Open(options, error);
+        auto window = OpenHiddenWindow();
         if (!window)
             return false;
         PreferenceStore store;
