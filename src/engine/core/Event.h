@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -56,7 +57,9 @@ private:
 
 // A multicast event raised synchronously. Listeners may subscribe and unsubscribe
 // while it is being raised: those added during a raise first hear the next one, and
-// those removed are not called again. A copy of an event has no listeners.
+// those removed are not called again. A listener may even destroy the event's owner
+// (a panel closing itself at once): the raise then ends. A copy of an event has no
+// listeners.
 template <typename... Args> class Event
 {
 public:
@@ -69,6 +72,8 @@ public:
     {
         for (auto& slot : m_slots)
             slot->subscribed = false;
+        if (m_destroyedDuringRaise)
+            *m_destroyedDuringRaise = true;
     }
 
     [[nodiscard]] Subscription Subscribe(Listener listener)
@@ -82,13 +87,22 @@ public:
 
     void Raise(Args... args)
     {
+        // Set by the destructor; each raise of a nested chain passes it outwards.
+        bool destroyed = false;
+        bool* outer = std::exchange(m_destroyedDuringRaise, &destroyed);
         ++m_raising;
         const size_t count = m_slots.size();
         for (size_t i = 0; i < count; ++i) {
-            std::shared_ptr<Slot> slot = m_slots[i];
+            std::shared_ptr<Slot> slot = m_slots[i]; // keeps the listener alive while it runs
             if (slot->subscribed)
                 slot->listener(args...);
+            if (destroyed) {
+                if (outer)
+                    *outer = true;
+                return;
+            }
         }
+        m_destroyedDuringRaise = outer;
         --m_raising;
         Compact();
     }
@@ -115,6 +129,7 @@ private:
 
     std::vector<std::shared_ptr<Slot>> m_slots;
     int m_raising = 0;
+    bool* m_destroyedDuringRaise = nullptr;
 };
 
 } // namespace engine

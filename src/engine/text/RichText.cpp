@@ -1,5 +1,6 @@
 #include "engine/text/RichText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 #include <utf8.h>
@@ -83,8 +84,10 @@ void RichText::Push(char32_t code, int sprite)
 
 bool RichText::ReadTag(std::string_view tag)
 {
+    // A tag is a name, then either "=value" or attributes after a space
+    // (<wave a=0.1>), which only <sprite index=N> reads.
     const auto equals = tag.find('=');
-    const std::string_view name = tag.substr(0, equals);
+    const std::string_view name = tag.substr(0, std::min(equals, tag.find(' ')));
     const std::string_view value = equals == std::string_view::npos ? "" : tag.substr(equals + 1);
     const auto close = [](int& depth) { depth = depth > 0 ? depth - 1 : 0; };
 
@@ -101,7 +104,7 @@ bool RichText::ReadTag(std::string_view tag)
     else if (tag == "/color") {
         if (!m_colors.empty())
             m_colors.pop_back();
-    } else if (name == "sprite" || name == "sprite index") {
+    } else if (name == "sprite") {
         const std::string_view digits = Unquote(value);
         int index = -1;
         const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), index);

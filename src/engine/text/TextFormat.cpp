@@ -26,12 +26,10 @@ std::optional<std::string> ApplyForm(double value, std::string_view form)
 
 std::string Show(const TextArgument& argument, std::string_view form)
 {
-    if (!argument.number)
-        return argument.text;
-    if (!form.empty())
+    if (argument.number && !form.empty())
         if (auto shaped = ApplyForm(*argument.number, form))
             return *shaped;
-    return fmt::format("{}", *argument.number);
+    return argument.text;
 }
 
 } // namespace

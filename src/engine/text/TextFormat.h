@@ -1,5 +1,6 @@
 #pragma once
 
+#include <fmt/format.h>
 #include <optional>
 #include <span>
 #include <string>
@@ -18,8 +19,13 @@ struct TextArgument
     TextArgument(std::string value) : text(std::move(value)) {}
     TextArgument(std::string_view value) : text(value) {}
     TextArgument(const char* value) : text(value) {}
+    // A number keeps the shortest form of its own type: 0.1f reads "0.1", not the
+    // digits of the double nearest to it.
     template <typename T>
-    requires std::is_arithmetic_v<T> TextArgument(T value) : number(static_cast<double>(value)) {}
+    requires std::is_arithmetic_v<T> TextArgument(T value)
+        : text(fmt::format("{}", +value)), number(static_cast<double>(value))
+    {
+    }
 };
 
 // Replaces the numbered placeholders {0}, {1}... of a pattern. A placeholder may

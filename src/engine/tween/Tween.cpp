@@ -305,8 +305,13 @@ void Tween::Die(bool notify)
 
 void Tween::Fire(const std::function<void()>& callback)
 {
-    if (callback && TargetsAlive())
-        callback();
+    if (!callback || !TargetsAlive())
+        return;
+    callback();
+    // A callback may destroy the target at once; a long frame must not go on to
+    // write its later loops into it.
+    if (!TargetsAlive())
+        KillSilently();
 }
 
 void Tween::Rewind(Tween& child)

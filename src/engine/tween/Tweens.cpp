@@ -53,11 +53,12 @@ std::function<void(glm::vec3)> SetEuler(RectTransform& rect)
     return [&rect](glm::vec3 value) { rect.SetLocalEulerAngles(value); };
 }
 
-// Layout units to screen pixels for a world jump: the parent's scale.
-float ParentScaleY(const RectTransform& rect)
+// Screen pixels in one world unit at the rectangle: its parent's layout units,
+// scaled as the parent is.
+float PixelsPerWorldUnit(const RectTransform& rect)
 {
     const Object* parent = rect.GetObject().Parent();
-    return parent ? parent->Rect().LossyScale().y : 1.0f;
+    return Tweens::kLayoutUnitsPerWorldUnit * (parent ? parent->Rect().LossyScale().y : 1.0f);
 }
 
 } // namespace
@@ -101,7 +102,7 @@ Tween& Tweens::AnchorPosYTo(RectTransform& rect, float y, float seconds)
 Tween& Tweens::JumpTo(RectTransform& rect, glm::vec3 world, float power, int jumps, float seconds)
 {
     return Make<glm::vec3, JumpTween>(rect, WorldPosition(rect), SetWorldPosition(rect), world,
-                                      power * ParentScaleY(rect), jumps, seconds);
+                                      power * PixelsPerWorldUnit(rect), jumps, seconds);
 }
 
 Tween& Tweens::LocalJumpTo(RectTransform& rect, glm::vec3 local, float power, int jumps, float seconds)

@@ -41,8 +41,12 @@ struct Tweens
     static Tween& AnchorPosXTo(RectTransform& rect, float x, float seconds);
     static Tween& AnchorPosYTo(RectTransform& rect, float y, float seconds);
 
-    // Jumps: power is the height of each hop in layout units (one unit of a world
-    // jump is scaled by the parent, like the rectangle itself).
+    // Layout units in one world unit, the measure of a world jump's power: an arc of
+    // power 10 rises about 160 units of the parent (so it scales with the canvas).
+    static constexpr float kLayoutUnitsPerWorldUnit = 16;
+
+    // Jumps: power is the height of each hop, in world units for a jump to a point on
+    // screen and in the parent's layout units for the others.
     static Tween& JumpTo(RectTransform& rect, glm::vec3 world, float power, int jumps, float seconds);
     static Tween& LocalJumpTo(RectTransform& rect, glm::vec3 local, float power, int jumps, float seconds);
     static Tween& AnchorJumpTo(RectTransform& rect, glm::vec2 position, float power, int jumps,

@@ -22,15 +22,19 @@ void CanvasSystem::Remove(Canvas& canvas)
 
 void CanvasSystem::Draw(DrawContext& context)
 {
+    // By sort order, those of one order as they were enabled. Inserted in place rather
+    // than stable-sorted, which would take a buffer from the heap at every frame.
     m_order.clear();
     for (const auto& canvas : m_canvases) {
         // A canvas inside another draws as part of it.
         const Object* parent = canvas ? canvas->GetObject().Parent() : nullptr;
-        if (canvas && (!parent || !parent->GetComponentInParent<Canvas>()))
-            m_order.push_back(canvas.Get());
+        if (!canvas || (parent && parent->GetComponentInParent<Canvas>()))
+            continue;
+        const auto place =
+            std::upper_bound(m_order.begin(), m_order.end(), canvas->SortOrder(),
+                             [](int order, const Canvas* other) { return order < other->SortOrder(); });
+        m_order.insert(place, canvas.Get());
     }
-    std::stable_sort(m_order.begin(), m_order.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->SortOrder() < b->SortOrder(); });
     for (Canvas* canvas : m_order)
         canvas->Draw(context);
     OnOverlay.Raise(context);

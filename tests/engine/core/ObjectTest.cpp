@@ -32,6 +32,8 @@ public:
     void OnUpdate() override { Note("update"); }
     void OnDisable() override { Note("disable"); }
     void OnDestroy() override { Note("destroy"); }
+    void OnFocusChanged(bool focused) override { Note(focused ? "focus" : "blur"); }
+    void OnQuit() override { Note("quit"); }
 
 private:
     void Note(const char* step) { Journal().push_back(GetObject().Name() + " " + step); }
@@ -145,6 +147,34 @@ TEST_F(ObjectTest, AnchorsStretchWithTheParent)
     corner.Rect().SetPivot({1, 1});
     corner.Rect().SetSizeDelta({50, 50});
     EXPECT_EQ(glm::vec2(corner.Rect().LocalPosition()), glm::vec2(300, 100));
+}
+
+TEST_F(ObjectTest, SiblingOrderMovesAChildAmongItsSiblings)
+{
+    Object& list = scene.CreateObject("list");
+    for (const char* name : {"a", "b", "c", "d"})
+        list.AddChild(name);
+    list.Get("d").SetAsFirstSibling();
+    list.Get("b").SetSiblingIndex(3);
+    list.Get("a").SetAsLastSibling();
+    list.Get("c").SetSiblingIndex(-5);
+    std::string order;
+    list.ForEachChild([&order](const Object& child) { order += child.Name(); });
+    EXPECT_EQ(order, "cdba");
+    EXPECT_EQ(list.Get("b").SiblingIndex(), 2);
+}
+
+TEST_F(ObjectTest, FocusAndQuitReachTheLiveComponentsOnly)
+{
+    scene.CreateObject("shown").AddComponent<Steps>();
+    Object& hidden = scene.CreateObject("hidden");
+    hidden.SetActive(false);
+    hidden.AddComponent<Steps>();
+    Journal().clear();
+    scene.SetFocus(false);
+    scene.SetFocus(true);
+    scene.NotifyQuit();
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"shown blur", "shown focus", "shown quit"}));
 }
 
 TEST_F(ObjectTest, LoadingAnewKeepsPersistentObjectsAndLeavesNothingElse)

@@ -46,6 +46,7 @@ TEST_F(LocalizationTest, LooksUpByKeyInTheCurrentLanguageOverMergedSheets)
 TEST_F(LocalizationTest, FormatsNumberedArgumentsPlainlyOrInTheFormTheyAsk)
 {
     EXPECT_EQ(texts.Get("Clock", 7, 5), "07:05");
+    EXPECT_EQ(texts.Get("Price", 0.1f, 1.5f), "0.1 coins, 1.5 left") << "a float shows as it was written";
     EXPECT_EQ(FormatText("{1}{0}{1}", std::vector<TextArgument>{"a", "b"}), "bab");
     EXPECT_EQ(FormatText("{0:0.0} ms ({1:0.} fps)", std::vector<TextArgument>{16.666, 60.2}),
               "16.7 ms (60 fps)");

@@ -30,6 +30,8 @@ TEST(RichTextTest, TagsKeepTheirOwnNestingSoWrongOrderStillCloses)
     RichText text;
     text.Parse("<b><wave>x</b>y</wave>z", false);
     EXPECT_EQ(Describe(text), "xBW yW z ");
+    text.Parse("<b><wave a=0.1>x |\ny</b></wave> t", false);
+    EXPECT_EQ(Describe(text), "xBW  BW |BW \nBW yBW   t ") << "a tag's attributes are read past";
     text.Parse("<color=#ff8000><b>a</color>b</b></b>c", false);
     EXPECT_EQ(Describe(text), "aBC bB c ");
     EXPECT_EQ(text.Characters()[0].color, glm::vec4(1, 128 / 255.0f, 0, 1));

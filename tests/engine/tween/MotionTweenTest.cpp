@@ -65,14 +65,14 @@ TEST_F(MotionTweenTest, AJumpArcsToItsPowerAndLandsOnItsEnd)
     EXPECT_NEAR(rect.AnchoredPosition().y, 0, 1e-4f);
 }
 
-TEST_F(MotionTweenTest, AWorldJumpMeasuresItsPowerInTheParentsUnits)
+TEST_F(MotionTweenTest, AWorldJumpMeasuresItsPowerInWorldUnitsOfSixteenOfTheParentsUnits)
 {
     parent.Rect().SetLocalScale({2, 2, 1});
     const glm::vec3 start = rect.Position();
     Tweens::JumpTo(rect, start + glm::vec3(100, 0, 0), 10, 2, 0.4f).SetEase(Ease::Linear);
     for (int i = 0; i < 5; ++i)
         Frame(); // a quarter: the top of the first hop
-    EXPECT_NEAR(rect.Position().y - start.y, 20, 1e-2f);
+    EXPECT_NEAR(rect.Position().y - start.y, 10 * 16 * 2, 1e-2f);
     EXPECT_NEAR(rect.Position().x - start.x, 25, 1e-2f);
 }
 
