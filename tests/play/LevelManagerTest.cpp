@@ -34,7 +34,7 @@ struct LevelManagerTest : ::testing::Test
             {"worldId": "empty ", "id": "e1", "ingredientTypes": "", "clientIds": "cat"},
             {"worldId": "garden", "id": "g3", "ingredientTypes": "", "clientIds": "mouse"}]})");
         for (const char* file : {"ingredients", "obstacles", "LevelCurve", "rewards", "missions", "profiles"})
-            game.folder.CopyShipped(std::string("Data/") + file + ".json");
+            game.CopyShipped(std::string("Data/") + file + ".json");
         game.Start();
     }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/assets/PackedResources.h"
 #include "foundation/presentation/UIManager.h"
 #include "play/ClientManager.h"
 #include "play/IngredientManager.h"
@@ -19,9 +18,10 @@
 #include "support/PlayerBoot.h"
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <gtest/gtest.h>
-#include <memory>
 #include <string>
 
 namespace testing_support {
@@ -34,18 +34,22 @@ class ProgressScene : public PlayerBoot
 {
 public:
     // The content files are written into the folder of that name before the first start.
-    explicit ProgressScene(const std::string& name)
-        : folder(PackedFolder::Empty(name)), m_root(std::filesystem::path(::testing::TempDir()) / name)
+    explicit ProgressScene(const std::string& name) : folder(PackedFolder::Empty(name))
     {
-        folder.CopyShipped("Ids/ViewIds.json");
+        CopyShipped("Ids/ViewIds.json");
+    }
+
+    // A shipped file into the folder, by its path there.
+    void CopyShipped(const std::string& path) const
+    {
+        std::ifstream shipped(std::filesystem::path(MORSEL_TEST_ASSETS) / path, std::ios::binary);
+        folder.Write(path, std::string(std::istreambuf_iterator<char>(shipped), {}));
     }
 
     // A start; the parts can be set up between their creation and their load.
     void Start(const std::function<void()>& beforeLoad = {})
     {
-        m_resources.reset();
         engine::Scene& started = Boot();
-        m_resources = std::make_unique<engine::PackedResources>(m_root);
         started.CreateObject("views").AddComponent<morsel::UIManager>();
         EXPECT_TRUE(started.CreateObject("clients").AddComponent<morsel::ClientManager>().Load());
         EXPECT_TRUE(started.CreateObject("ingredients").AddComponent<morsel::IngredientManager>().Load());
@@ -64,10 +68,6 @@ public:
     template <typename Part> static Part& Player() { return *morsel::PlayerData::Part<Part>(); }
 
     PackedFolder folder;
-
-private:
-    std::filesystem::path m_root;
-    std::unique_ptr<engine::PackedResources> m_resources;
 };
 
 } // namespace testing_support
