@@ -191,6 +191,50 @@ TEST_F(RewardManagerTest, BasketPullsFollowTheirRatesAndPityCounters)
         << "the counters are saved with the basket";
 }
 
+TEST_F(RewardManagerTest, BasketsDrawTheirOddsAndNeverGoPastAPityCount)
+{
+    struct Basket
+    {
+        float rare;
+        float uncommon;
+    };
+    for (const Basket basket : {Basket{0.03f, 0.15f}, Basket{0.07f, 0.25f}}) {
+        game.scene->SetGameRandom(std::make_unique<engine::SeededRandom>(7));
+        Info().SetNoRarePulls(0);
+        Info().SetNoUncommonPulls(0);
+        obtained.clear();
+        LogCapture quiet;
+        constexpr int pulls = 4000;
+        Rewards().GetRandomIngredients(pulls, basket.rare, basket.uncommon, false);
+
+        std::erase_if(obtained, [](const std::string& reward) { return reward.starts_with("diamond"); });
+        ASSERT_EQ(obtained.size(), static_cast<std::size_t>(pulls));
+        int rare = 0;
+        int uncommon = 0;
+        int sinceRare = 0;
+        int sinceUncommon = 0;
+        int longestWithoutRare = 0;
+        int longestWithoutUncommon = 0;
+        for (const std::string& reward : obtained) {
+            const bool isRare = reward.starts_with("truffle");
+            const bool isUncommon = reward.starts_with("rice");
+            rare += isRare;
+            uncommon += isUncommon;
+            sinceRare = isRare ? 0 : sinceRare + 1;
+            sinceUncommon = isRare || isUncommon ? 0 : sinceUncommon + 1;
+            longestWithoutRare = std::max(longestWithoutRare, sinceRare);
+            longestWithoutUncommon = std::max(longestWithoutUncommon, sinceUncommon);
+        }
+        SCOPED_TRACE(basket.rare);
+        EXPECT_LE(longestWithoutRare, 50) << "the 51st pull after a rare one is rare";
+        EXPECT_LE(longestWithoutUncommon, 30)
+            << "the 31st pull after an uncommon or rare one is neither common";
+        // The rates as drawn, the rare one raised by its pity count (to about 3.8 % and 7.2 %).
+        EXPECT_NEAR(static_cast<float>(rare) / pulls, basket.rare + 0.004f, 0.012f);
+        EXPECT_NEAR(static_cast<float>(uncommon) / pulls, basket.uncommon, 0.02f);
+    }
+}
+
 TEST_F(RewardManagerTest, ABasketGivesDiamondsForEachPullOfAnIngredientMaxedBeforeIt)
 {
     Collection().IncreaseIngredientXp("ham", 40);
