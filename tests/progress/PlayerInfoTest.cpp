@@ -17,7 +17,8 @@ namespace {
 
 struct PlayerInfoTest : ::testing::Test
 {
-    PackedFolder folder = PackedFolder::Empty("player_info");
+    PackedFolder folder = PackedFolder::Empty(
+        std::string("player_info_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     PlayerBoot boot;
 
     PlayerInfoTest()

@@ -20,8 +20,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <string>
 
 namespace testing_support {
@@ -33,8 +33,11 @@ namespace testing_support {
 class ProgressScene : public PlayerBoot
 {
 public:
-    // The content files are written into the folder of that name before the first start.
-    explicit ProgressScene(const std::string& name) : folder(PackedFolder::Empty(name))
+    // The content files are written into a folder of that name, and of the test's, before the
+    // first start: tests run side by side.
+    explicit ProgressScene(const std::string& name)
+        : folder(PackedFolder::Empty(name + "_" +
+                                     ::testing::UnitTest::GetInstance()->current_test_info()->name()))
     {
         CopyShipped("Ids/ViewIds.json");
     }
