@@ -161,7 +161,7 @@ TEST_F(PlayerCurrencyTest, ASecondStartCatchesUpTheAbsenceQuietlyAndSaves)
 {
     Load("", {{COIN, 50}, {ENERGY, 1}});
     const engine::LocalTime due = PlayerData::Part<PlayerCurrency>()->NextEnergyRefillTime();
-    boot.scene->NotifyQuit();
+    boot.host->Quit();
     boot.Wait(minutes{65});
     changes.clear();
 

@@ -61,7 +61,7 @@ TEST_F(PlayerProgressTest, ANewPlayersStateIsSavedWholeAndComesBackTheSameAtTheN
     game.host->SetFocus(false);
     const auto saved = Documents();
 
-    game.scene->NotifyQuit();
+    game.host->Quit();
     Start();
     EXPECT_EQ(Player<PlayerCurrency>().Get(CurrencyType::ENERGY), 4);
     EXPECT_EQ(Player<PlayerCurrency>().Get(CurrencyType::COIN), 200 + 500)
@@ -83,7 +83,7 @@ TEST_F(PlayerProgressTest, EnergyMissionsAndTheVideoAllowanceCatchUpOverAnAbsenc
     missions.RemoveMission(missions.GetMissions()[1]);
     ASSERT_EQ(missions.GetMissions().size(), 4u);
     game.host->SetFocus(false);
-    game.scene->NotifyQuit();
+    game.host->Quit();
 
     game.Wait(days{2} + hours{3});
     Start();

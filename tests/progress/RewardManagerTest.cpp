@@ -113,7 +113,7 @@ TEST_F(RewardManagerTest, AWorldRewardGrantsItsCatalogRewardsAndIngredientsOnceO
     obtained.clear();
     rewards.GetWorldReward(World());
     EXPECT_TRUE(obtained.empty()) << "a world's reward is claimed once";
-    game.scene->NotifyQuit();
+    game.host->Quit();
     Start();
     ProgressScene::Player<PlayerRewards>().GetWorldReward(World());
     EXPECT_TRUE(obtained.empty()) << "also after a restart";

@@ -13,7 +13,8 @@ namespace testing_support {
 
 // The player's state over several starts of the game: one store (in memory) and one virtual
 // wall clock outlive the scenes, and each start makes the scene anew, run by a virtual host
-// whose frames move the clock on. Header-only: it calls into the game.
+// that serves them as the game's host does and whose frames move the clock on. Header-only:
+// it calls into the game.
 class PlayerBoot
 {
 public:
@@ -35,7 +36,8 @@ public:
         host.reset();
         scene.reset();
         scene = std::make_unique<engine::Scene>();
-        host = std::make_unique<engine::VirtualHost>(*scene);
+        host = std::make_unique<engine::VirtualHost>(*scene, engine::ScreenInfo{},
+                                                     engine::HostServices{&store, &services});
         host->FollowWallClock(&services.Clock());
         return *scene;
     }
