@@ -1,0 +1,107 @@
+#include "progress/PlayerRewards.h"
+
+#include "engine/platform/DeviceServices.h"
+#include "foundation/content/Constants.h"
+#include "foundation/content/WorldData.h"
+#include "progress/AddClamped.h"
+#include "progress/PlayerRewardsJSON.h"
+#include "progress/RewardManager.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+
+namespace morsel {
+namespace {
+
+using namespace std::chrono;
+
+engine::LocalTime Now()
+{
+    return engine::DeviceServices::Current()->GetWallClock().Now();
+}
+
+engine::LocalTime TodaysMidnight()
+{
+    return floor<days>(Now());
+}
+
+} // namespace
+
+void PlayerRewards::GetWorldReward(const WorldData& world)
+{
+    if (std::find(m_worldRewards.begin(), m_worldRewards.end(), world.Id) != m_worldRewards.end())
+        return;
+    m_worldRewards.push_back(world.Id);
+    RewardManager::Instance()->GetWorldRewards(world);
+    Save();
+}
+
+void PlayerRewards::WatchedAds()
+{
+    m_watchedAdsCount = AddClamped(m_watchedAdsCount, -1);
+    m_watchedAdsTime = TodaysMidnight();
+    Save();
+}
+
+void PlayerRewards::RefreshAds()
+{
+    m_watchedAdsTime = TodaysMidnight();
+    m_watchedAdsCount = Constants::AD_MAX;
+    Save();
+    OnAdsRefreshed.Raise();
+}
+
+std::string PlayerRewards::TimeToNextAds() const
+{
+    const milliseconds span = std::max(m_timeToNextAds, milliseconds{0});
+    return fmt::format("{:02}:{:02}:{:02}", duration_cast<hours>(span).count(),
+                       duration_cast<minutes>(span).count() % 60, duration_cast<seconds>(span).count() % 60);
+}
+
+void PlayerRewards::OnUpdate()
+{
+    if (!IsLoaded())
+        return;
+    m_timeToNextAds = duration_cast<milliseconds>(NextRefillTime() - Now());
+    if (m_timeToNextAds.count() <= 0)
+        RefreshAds();
+}
+
+void PlayerRewards::ReadDocument(JsonReader& document)
+{
+    PlayerRewardsJSON record;
+    record.Read(document);
+    SetNewPlayerState();
+    for (std::string& id : record.WorldRewards)
+        if (std::find(m_worldRewards.begin(), m_worldRewards.end(), id) == m_worldRewards.end())
+            m_worldRewards.push_back(std::move(id));
+    // Without a readable day the whole allowance comes back on the first frame.
+    if (const auto day = PlayerDataTime::Parse(record.WatchedAdsTime)) {
+        m_watchedAdsTime = *day;
+        m_watchedAdsCount = record.WatchedAdsCount;
+    }
+}
+
+void PlayerRewards::WriteDocument(JsonWriter& document) const
+{
+    PlayerRewardsJSON record;
+    record.WorldRewards = m_worldRewards;
+    record.WatchedAdsTime = PlayerDataTime::Format(m_watchedAdsTime);
+    record.WatchedAdsCount = m_watchedAdsCount;
+    record.Write(document);
+}
+
+void PlayerRewards::SetNewPlayerState()
+{
+    m_worldRewards.clear();
+    m_watchedAdsTime = PlayerDataTime::Never();
+    m_watchedAdsCount = Constants::AD_MAX;
+}
+
+void PlayerRewards::OnLoaded()
+{
+    if (m_watchedAdsTime != PlayerDataTime::Never() && Now() >= NextRefillTime())
+        RefreshAds();
+}
+
+} // namespace morsel
