@@ -1,22 +1,16 @@
 #include "progress/MissionManager.h"
 
-#include "engine/assets/PackedResources.h"
-#include "foundation/presentation/UIManager.h"
-#include "progress/PlayerMissions.h"
-#include "progress/PlayerTutorial.h"
-#include "support/Catalogs.h"
-#include "support/ContentFolder.h"
+#include "support/ContentRecords.h"
 #include "support/LogCapture.h"
-#include "support/PlayerBoot.h"
+#include "support/ProgressScene.h"
 #include "support/ScriptedRandom.h"
 
 #include <gtest/gtest.h>
 
 using namespace morsel;
 using namespace std::chrono;
-using testing_support::ContentFolder;
 using testing_support::LogCapture;
-using testing_support::PlayerBoot;
+using testing_support::ProgressScene;
 using testing_support::ScriptedRandom;
 
 namespace {
@@ -31,28 +25,28 @@ const char* const kMissions = R"({"Missions": [
 
 struct MissionManagerTest : ::testing::Test
 {
-    MissionManagerTest() { content.Write("Data/missions.json", kMissions); }
+    MissionManagerTest()
+    {
+        for (std::string_view file : testing_support::kContentFiles)
+            game.CopyShipped(std::string(file));
+        game.folder.Write("Data/missions.json", kMissions);
+    }
 
-    ContentFolder content{"mission_manager"};
-    engine::PackedResources resources{MORSEL_TEST_ASSETS};
-    PlayerBoot boot;
+    ProgressScene game{"mission_manager"};
     LogCapture log;
 
-    // One mission of each template, and a view manager without views, so that an announcement
-    // is a line of the log.
+    // One mission of each template; the views are absent, so an announcement is a line of the log.
     void Start()
     {
-        boot.Boot();
-        auto random = std::make_unique<ScriptedRandom>();
-        for (const auto& [index, target] : {std::pair{0, 10}, {1, 1}, {2, 2}, {3, 5}, {4, 50}}) {
-            random->QueueRange(index);
-            random->QueueRange(target);
-        }
-        boot.scene->SetGameRandom(std::move(random));
-        boot.scene->CreateObject("views").AddComponent<UIManager>();
-        boot.store.SetString("playerTutorial", R"({"CurrentPhase":3})");
-        testing_support::AddCatalogs(*boot.scene);
-        boot.MakeHub<PlayerMissions, PlayerTutorial>().Load();
+        game.store.SetString("playerTutorial", R"({"CurrentPhase":3})");
+        game.Start([this] {
+            auto random = std::make_unique<ScriptedRandom>();
+            for (const auto& [index, target] : {std::pair{0, 10}, {1, 1}, {2, 2}, {3, 5}, {4, 50}}) {
+                random->QueueRange(index);
+                random->QueueRange(target);
+            }
+            game.scene->SetGameRandom(std::move(random));
+        });
     }
     static PlayerMissions& Missions() { return *PlayerData::Part<PlayerMissions>(); }
     static MissionManager& Manager() { return *MissionManager::Instance(); }
@@ -118,26 +112,26 @@ TEST_F(MissionManagerTest, APaidRefreshReplacesEveryMission)
 TEST_F(MissionManagerTest, TheCountdownShowsHoursMinutesAndSeconds)
 {
     Start();
-    boot.host->Frame(0);
+    game.host->Frame(0);
     EXPECT_EQ(Manager().TimeToNextMissions(), "04:00:00");
-    boot.host->Frame(1);
+    game.host->Frame(1);
     EXPECT_EQ(Manager().TimeToNextMissions(), "03:59:59");
-    boot.Wait(minutes{239} + seconds{58});
-    boot.host->Frame(0);
+    game.Wait(minutes{239} + seconds{58});
+    game.host->Frame(0);
     EXPECT_EQ(Manager().TimeToNextMissions(), "00:00:01");
 }
 
 TEST_F(MissionManagerTest, WithoutTemplatesNothingIsDrawn)
 {
-    content.Write("Data/missions.json", R"({"Missions": []})");
+    game.folder.Write("Data/missions.json", R"({"Missions": []})");
     Start();
     EXPECT_TRUE(Missions().GetMissions().empty());
     Manager().RefreshMissions();
     EXPECT_TRUE(Missions().GetMissions().empty());
     EXPECT_EQ(Manager().GetMission("feed"), nullptr);
 
-    content.Write("Data/missions.json", R"({"Missions": [{"id": "a"}, {"id": 4}]})");
-    MissionManager& broken = boot.scene->CreateObject("other").AddComponent<MissionManager>();
+    game.folder.Write("Data/missions.json", R"({"Missions": [{"id": "a"}, {"id": 4}]})");
+    MissionManager& broken = game.scene->CreateObject("other").AddComponent<MissionManager>();
     EXPECT_FALSE(broken.Load());
     EXPECT_TRUE(log.Contains("Data/missions cannot be used"));
 }

@@ -1,15 +1,10 @@
 #include "progress/NotificationManager.h"
 
-#include "progress/MissionManager.h"
-#include "progress/PlayerCurrency.h"
 #include "progress/PlayerDataTime.h"
-#include "progress/PlayerMissions.h"
-#include "progress/PlayerTutorial.h"
 #include "progress/SaveManager.h"
-#include "support/Catalogs.h"
-#include "support/ContentFolder.h"
+#include "support/ContentRecords.h"
 #include "support/LogCapture.h"
-#include "support/PlayerBoot.h"
+#include "support/ProgressScene.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -17,15 +12,20 @@
 
 using namespace morsel;
 using namespace std::chrono;
-using testing_support::PlayerBoot;
+using testing_support::ProgressScene;
 
 namespace {
 
 struct NotificationManagerTest : ::testing::Test
 {
-    testing_support::ContentFolder content{"notification_manager"};
-    PlayerBoot boot;
-    engine::NotificationsRecorder& notifications = boot.services.NotificationsRecord();
+    NotificationManagerTest()
+    {
+        for (std::string_view file : testing_support::kContentFiles)
+            game.CopyShipped(std::string(file));
+    }
+
+    ProgressScene game{"notification_manager"};
+    engine::NotificationsRecorder& notifications = game.services.NotificationsRecord();
     NotificationManager* manager = nullptr;
     engine::LocalTime written; // when the documents were stored
 
@@ -33,28 +33,25 @@ struct NotificationManagerTest : ::testing::Test
     // many missions; the reminders are set up unless told.
     void Start(int energy, minutes nextPoint, int missions = 5, bool unlimited = false, bool setUp = true)
     {
-        boot.Boot();
-        written = boot.Now();
-        boot.store.SetString(
+        written = game.Now();
+        game.store.SetString(
             "playerCurrency",
             fmt::format(R"({{"Currencies":[{{"Type":2,"Amount":{}}}],"NextEnergyRefillTime":"{}",)"
                         R"("IsEnergyUnlimited":{}}})",
-                        energy, PlayerDataTime::Format(boot.Now() + nextPoint), unlimited));
+                        energy, PlayerDataTime::Format(game.Now() + nextPoint), unlimited));
         std::string infos;
         for (int index = 0; index < missions; ++index)
             infos += fmt::format(R"({}{{"Id":"feed_clients","Amount":10}})", index == 0 ? "" : ",");
-        boot.store.SetString("playerMissions",
+        game.store.SetString("playerMissions",
                              fmt::format(R"({{"MissionInfos":[{}],"NextMissionsTime":"{}"}})", infos,
-                                         PlayerDataTime::Format(boot.Now() + hours{2})));
-        testing_support::AddCatalogs(*boot.scene);
-        boot.scene->CreateObject("save").AddComponent<SaveManager>();
-        boot.MakeHub<PlayerCurrency, PlayerMissions, PlayerTutorial>().Load();
-        manager = &boot.scene->CreateObject("notifications").AddComponent<NotificationManager>();
+                                         PlayerDataTime::Format(game.Now() + hours{2})));
+        game.Start([this] { game.scene->CreateObject("save").AddComponent<SaveManager>(); });
+        manager = &game.scene->CreateObject("notifications").AddComponent<NotificationManager>();
         if (!setUp)
             return;
         manager->Setup();
-        boot.services.Update();
-        boot.host->Frame();
+        game.services.Update();
+        game.host->Frame();
     }
     // The one reminder scheduled: its title and its delay in minutes from the start.
     std::optional<std::pair<std::string, long long>> Reminder() const
@@ -68,10 +65,10 @@ struct NotificationManagerTest : ::testing::Test
 
 TEST_F(NotificationManagerTest, TheChannelIsRegisteredOnce)
 {
-    boot.scene->CreateObject("notifications").AddComponent<NotificationManager>().Setup();
+    game.scene->CreateObject("notifications").AddComponent<NotificationManager>().Setup();
     EXPECT_FALSE(notifications.IsInitialized()) << "it is answered over later frames";
-    boot.services.Update();
-    boot.host->Frame();
+    game.services.Update();
+    game.host->Frame();
     EXPECT_TRUE(notifications.IsInitialized());
     EXPECT_EQ(notifications.Channel().id, "default_channel");
     EXPECT_EQ(notifications.Channel().name, "Default Game Channel");
@@ -96,11 +93,11 @@ TEST_F(NotificationManagerTest, LosingTheFocusRemindsWhenEnergyOrMissionsWillBeB
           Case{"unlimited, every mission there", 1, 10, 5, true, std::nullopt},
           Case{"unlimited, missions to come", 1, 10, 3, true, std::pair{"Notification.Missions", 120LL}}}) {
         SCOPED_TRACE(c.what);
-        boot.store.DeleteAll();
+        game.store.DeleteAll();
         notifications.CancelAll();
         Start(c.energy, minutes{c.nextPoint}, c.missions, c.unlimited);
         testing_support::LogCapture log;
-        boot.host->SetFocus(false);
+        game.host->SetFocus(false);
         EXPECT_EQ(Reminder(), c.reminder);
         if (c.reminder) {
             EXPECT_EQ(notifications.Pending()[0].notification.body, "");
@@ -114,33 +111,33 @@ TEST_F(NotificationManagerTest, LosingTheFocusRemindsWhenEnergyOrMissionsWillBeB
 TEST_F(NotificationManagerTest, EachLossOfFocusAddsOneAndNothingIsSentWhenOff)
 {
     Start(3, minutes{5});
-    boot.host->SetFocus(true);
+    game.host->SetFocus(true);
     EXPECT_TRUE(notifications.Pending().empty()) << "gaining the focus sends nothing";
-    boot.host->SetFocus(false);
-    boot.host->SetFocus(true);
-    boot.host->SetFocus(false);
+    game.host->SetFocus(false);
+    game.host->SetFocus(true);
+    game.host->SetFocus(false);
     EXPECT_EQ(notifications.Pending().size(), 2u) << "the game cancels none";
 
     notifications.CancelAll();
     SaveManager::SetNotificationsEnabled(false);
-    boot.host->SetFocus(false);
+    game.host->SetFocus(false);
     EXPECT_TRUE(notifications.Pending().empty());
 }
 
 TEST_F(NotificationManagerTest, NothingIsSentBeforeTheChannelIsSetUp)
 {
     Start(3, minutes{5}, 5, false, false);
-    boot.host->SetFocus(false);
+    game.host->SetFocus(false);
     EXPECT_TRUE(notifications.Pending().empty());
 
     manager->Setup();
-    boot.services.Update();
-    boot.host->Frame();
+    game.services.Update();
+    game.host->Frame();
     manager->ScheduleNotification("title", "body", 1.5);
     ASSERT_EQ(notifications.Pending().size(), 1u);
     EXPECT_EQ(notifications.Pending()[0].notification.title, "title");
     EXPECT_EQ(notifications.Pending()[0].notification.body, "body");
-    EXPECT_EQ(notifications.Pending()[0].notification.deliveryTime, boot.Now() + seconds{90})
+    EXPECT_EQ(notifications.Pending()[0].notification.deliveryTime, game.Now() + seconds{90})
         << "fractions kept";
 }
 

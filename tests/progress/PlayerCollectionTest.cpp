@@ -1,16 +1,13 @@
 #include "progress/PlayerCollection.h"
 
-#include "progress/PlayerMenu.h"
-#include "support/Catalogs.h"
-#include "support/ContentFolder.h"
-#include "support/PlayerBoot.h"
+#include "support/ContentRecords.h"
+#include "support/ProgressScene.h"
 
 #include <gtest/gtest.h>
 #include <limits>
 
 using namespace morsel;
-using testing_support::ContentFolder;
-using testing_support::PlayerBoot;
+using testing_support::ProgressScene;
 
 namespace {
 
@@ -18,20 +15,21 @@ struct PlayerCollectionTest : ::testing::Test
 {
     PlayerCollectionTest()
     {
-        content.WriteIngredients({{"bun", "Cereal", true},
-                                  {"oat", "Cereal", true},
-                                  {"ham", "Meat", true},
-                                  {"veal", "Meat"},
-                                  {"leek", "Plant"}});
-        content.WriteClients({{"hen", "IncreaseTurns", 1},
-                              {"owl", "IncreaseTurns", 2},
-                              {"cat", "ReduceHunger", 5},
-                              {"fox", "IncreaseTurns", 7}});
-        content.WriteLevelCurve({20, 30, 40});
+        for (std::string_view file : testing_support::kContentFiles)
+            game.CopyShipped(std::string(file));
+        game.folder.Write("Data/ingredients.json", testing_support::IngredientsFile({{"bun", "Cereal", true},
+                                                                                     {"oat", "Cereal", true},
+                                                                                     {"ham", "Meat", true},
+                                                                                     {"veal", "Meat"},
+                                                                                     {"leek", "Plant"}}));
+        game.folder.Write("Data/clients.json", testing_support::ClientsFile({{"hen", "IncreaseTurns", 1},
+                                                                             {"owl", "IncreaseTurns", 2},
+                                                                             {"cat", "ReduceHunger", 5},
+                                                                             {"fox", "IncreaseTurns", 7}}));
+        game.folder.Write("Data/LevelCurve.json", testing_support::LevelCurveFile({20, 30, 40}));
     }
 
-    ContentFolder content{"player_collection"};
-    PlayerBoot boot;
+    ProgressScene game{"player_collection"};
     int newIngredients = 0;
     engine::Subscription obtained =
         PlayerCollection::OnNewIngredientObtained.Subscribe([this] { ++newIngredients; });
@@ -39,12 +37,10 @@ struct PlayerCollectionTest : ::testing::Test
     // A start of the game with what the store holds.
     PlayerCollection& Start()
     {
-        boot.Boot();
-        testing_support::AddCatalogs(*boot.scene);
-        boot.MakeHub<PlayerCollection, PlayerMenu>().Load();
-        return *PlayerData::Part<PlayerCollection>();
+        game.Start();
+        return ProgressScene::Player<PlayerCollection>();
     }
-    std::string Stored() const { return boot.store.GetString("playerCollection"); }
+    std::string Stored() const { return game.store.GetString("playerCollection"); }
 };
 
 TEST_F(PlayerCollectionTest, AFirstStartGivesTheStartingIngredientsAndPictures)
@@ -77,7 +73,7 @@ TEST_F(PlayerCollectionTest, ANewIngredientIsMarkedAndEquippedBeforeItIsTold)
     engine::Subscription listening = PlayerCollection::OnNewIngredientObtained.Subscribe([&] {
         told = true;
         EXPECT_EQ(menu.GetIngredient(IngredientType::PLANT)->Id, "leek") << "the menu has taken it";
-        EXPECT_NE(boot.store.GetString("playerMenu").find("leek"), std::string::npos) << "and saved it";
+        EXPECT_NE(game.store.GetString("playerMenu").find("leek"), std::string::npos) << "and saved it";
         EXPECT_EQ(Stored().find("leek"), std::string::npos) << "the collection saves afterwards";
     });
     collection.IncreaseIngredientXp("leek", 7);
@@ -100,7 +96,7 @@ TEST_F(PlayerCollectionTest, ANewIngredientIsMarkedAndEquippedBeforeItIsTold)
 
 TEST_F(PlayerCollectionTest, ExperienceGivesLevelsAndStopsAtItsLimit)
 {
-    boot.store.SetString(
+    game.store.SetString(
         "playerCollection",
         R"({"IngredientInfos":[{"Id":"bun","Xp":0},{"Id":"oat","Xp":89},{"Id":"ham","Xp":90}]})");
     PlayerCollection& collection = Start();
@@ -122,7 +118,7 @@ TEST_F(PlayerCollectionTest, ExperienceGivesLevelsAndStopsAtItsLimit)
 
 TEST_F(PlayerCollectionTest, CardModifiersSumTheOwnedCardsOfKnownClients)
 {
-    boot.store.SetString("playerCollection",
+    game.store.SetString("playerCollection",
                          R"({"ClientInfos":[{"Id":"hen","EncounterCount":3,"HasCard":true},)"
                          R"({"Id":"owl","EncounterCount":1,"HasCard":true},)"
                          R"({"Id":"cat","EncounterCount":1,"HasCard":true},)"

@@ -1,16 +1,14 @@
 #include "progress/PlayerMenu.h"
 
 #include "foundation/content/LevelData.h"
-#include "progress/PlayerCollection.h"
-#include "support/Catalogs.h"
-#include "support/ContentFolder.h"
-#include "support/PlayerBoot.h"
+#include "support/ContentRecords.h"
+#include "support/ProgressScene.h"
 
 #include <gtest/gtest.h>
 
 using namespace morsel;
-using testing_support::ContentFolder;
-using testing_support::PlayerBoot;
+using testing_support::IngredientsFile;
+using testing_support::ProgressScene;
 
 namespace {
 
@@ -22,23 +20,27 @@ struct PlayerMenuTest : ::testing::Test
 {
     PlayerMenuTest()
     {
-        content.WriteIngredients({{"bun", "Cereal", true},
-                                  {"oat", "Cereal", true},
-                                  {"ham", "Meat", true},
-                                  {"veal", "Meat"},
-                                  {"leek", "Plant"},
-                                  {"rye", "Cereal"}});
+        for (std::string_view file : testing_support::kContentFiles)
+            game.CopyShipped(std::string(file));
+        WriteIngredients(false);
     }
 
-    ContentFolder content{"player_menu"};
-    PlayerBoot boot;
+    ProgressScene game{"player_menu"};
 
+    // The catalog, whose last two ingredients are given at start when told.
+    void WriteIngredients(bool more) const
+    {
+        game.folder.Write("Data/ingredients.json", IngredientsFile({{"bun", "Cereal", true},
+                                                                    {"oat", "Cereal", true},
+                                                                    {"ham", "Meat", true},
+                                                                    {"veal", "Meat"},
+                                                                    {"leek", "Plant", more},
+                                                                    {"rye", "Cereal", more}}));
+    }
     PlayerMenu& Start()
     {
-        boot.Boot();
-        testing_support::AddCatalogs(*boot.scene);
-        boot.MakeHub<PlayerCollection, PlayerMenu>().Load();
-        return *PlayerData::Part<PlayerMenu>();
+        game.Start();
+        return ProgressScene::Player<PlayerMenu>();
     }
     // The equipped ids, type by type.
     static std::vector<std::string> Equipped(const PlayerMenu& menu)
@@ -48,7 +50,7 @@ struct PlayerMenuTest : ::testing::Test
             ids.push_back(menu.GetIngredient(type) ? menu.GetIngredient(type)->Id : "");
         return ids;
     }
-    std::string Stored() const { return boot.store.GetString("playerMenu"); }
+    std::string Stored() const { return game.store.GetString("playerMenu"); }
     static LevelData Level(std::vector<IngredientType> types)
     {
         return {"level", "Level", std::move(types), 1, 10, {}, {}, 0, false, 0};
@@ -73,12 +75,7 @@ TEST_F(PlayerMenuTest, AReturningPlayerKeepsTheMenuWhenTheCatalogGivesMoreAtStar
     menu.SelectIngredient(IngredientManager::Instance()->GetIngredientForId("oat"));
     menu.ClearNewIngredients();
 
-    content.WriteIngredients({{"bun", "Cereal", true},
-                              {"oat", "Cereal", true},
-                              {"ham", "Meat", true},
-                              {"veal", "Meat"},
-                              {"leek", "Plant", true},
-                              {"rye", "Cereal", true}});
+    WriteIngredients(true);
     const PlayerMenu& updated = Start();
     EXPECT_EQ(Equipped(updated), (std::vector<std::string>{"oat", "leek", "ham", "", ""}))
         << "what was equipped stays; a new type gets its first";
@@ -110,9 +107,9 @@ TEST_F(PlayerMenuTest, ATypeLeftWithNothingEquippedTakesTheFirstOwnedOne)
                R"({"SelectedIngredients":[{"Type":0,"Id":"rye"},{"Type":2,"Id":"veal"}]})",
                {"rye", "", "veal", "", ""}}}) {
         SCOPED_TRACE(c.why);
-        boot.store.DeleteAll();
-        boot.store.SetString("playerCollection", owned);
-        boot.store.SetString("playerMenu", c.menu);
+        game.store.DeleteAll();
+        game.store.SetString("playerCollection", owned);
+        game.store.SetString("playerMenu", c.menu);
         const PlayerMenu& menu = Start();
         EXPECT_EQ(Equipped(menu), c.equipped);
         EXPECT_TRUE(menu.HasAllNeededIngredients(Level({CEREAL, MEAT})));

@@ -1,10 +1,7 @@
 #include "progress/PlayerMissions.h"
 
-#include "progress/MissionManager.h"
-#include "progress/PlayerTutorial.h"
-#include "support/Catalogs.h"
-#include "support/ContentFolder.h"
-#include "support/PlayerBoot.h"
+#include "support/ContentRecords.h"
+#include "support/ProgressScene.h"
 #include "support/ScriptedRandom.h"
 
 #include <fmt/format.h>
@@ -13,8 +10,7 @@
 
 using namespace morsel;
 using namespace std::chrono;
-using testing_support::ContentFolder;
-using testing_support::PlayerBoot;
+using testing_support::ProgressScene;
 using testing_support::ScriptedRandom;
 
 namespace {
@@ -31,24 +27,27 @@ const char* const kMissions = R"({"Missions": [
 
 struct PlayerMissionsTest : ::testing::Test
 {
-    PlayerMissionsTest() { content.Write("Data/missions.json", kMissions); }
+    PlayerMissionsTest()
+    {
+        for (std::string_view file : testing_support::kContentFiles)
+            game.CopyShipped(std::string(file));
+        game.folder.Write("Data/missions.json", kMissions);
+    }
 
-    ContentFolder content{"player_missions"};
-    PlayerBoot boot;
+    ProgressScene game{"player_missions"};
     ScriptedRandom* random = nullptr;
 
     // A start of the game in that tutorial phase, drawing the scripted missions: template
     // index and drawn value, in pairs.
     PlayerMissions& Start(std::vector<std::pair<int, int>> draws = {}, int phase = 2)
     {
-        boot.Boot();
-        auto scripted = std::make_unique<ScriptedRandom>();
-        random = scripted.get();
-        boot.scene->SetGameRandom(std::move(scripted));
-        Script(draws);
-        boot.store.SetString("playerTutorial", fmt::format(R"({{"CurrentPhase":{}}})", phase));
-        testing_support::AddCatalogs(*boot.scene);
-        boot.MakeHub<PlayerMissions, PlayerTutorial>().Load();
+        game.store.SetString("playerTutorial", fmt::format(R"({{"CurrentPhase":{}}})", phase));
+        game.Start([&] {
+            auto scripted = std::make_unique<ScriptedRandom>();
+            random = scripted.get();
+            game.scene->SetGameRandom(std::move(scripted));
+            Script(draws);
+        });
         return Missions();
     }
     void Script(const std::vector<std::pair<int, int>>& draws) const
@@ -69,10 +68,10 @@ struct PlayerMissionsTest : ::testing::Test
                 fmt::format("{} {}/{}", mission->Id, Missions().GetProgression(mission), mission->Amount));
         return listed;
     }
-    std::string Stored() const { return boot.store.GetString("playerMissions"); }
+    std::string Stored() const { return game.store.GetString("playerMissions"); }
     void SetClock(int hour, int minute, int second = 0)
     {
-        boot.services.Clock().Set(local_days{year{2025} / 3 / 3} + hours{hour} + minutes{minute} +
+        game.services.Clock().Set(local_days{year{2025} / 3 / 3} + hours{hour} + minutes{minute} +
                                   seconds{second});
     }
 };
@@ -128,14 +127,14 @@ TEST_F(PlayerMissionsTest, ASecondStartRestoresTheMissionsAndTheirProgress)
     Missions().IncreaseProgression(MissionType::SATISFY_CLIENTS, 4);
     EXPECT_EQ(Stored().find(R"("Progression":4)"), std::string::npos) << "progress waits for the next save";
     Missions().Save();
-    boot.Wait(minutes{30});
+    game.Wait(minutes{30});
 
     Start();
     EXPECT_EQ(Listed(),
               (std::vector<std::string>{"feed 4/10", "boss 0/5", "win 0/2", "cereal 0/5", "feed 4/20"}));
     EXPECT_EQ(random->IntegerDraws().size(), 0u) << "nothing is drawn before the next sixth hour";
 
-    boot.store.SetString("playerMissions",
+    game.store.SetString("playerMissions",
                          R"({"MissionInfos":[{"Id":"gone","Amount":5,"Progression":1},)"
                          R"({"Id":"win","Amount":2,"Progression":2}],"NextMissionsTime":"soon"})");
     Start();
@@ -152,8 +151,8 @@ TEST_F(PlayerMissionsTest, AnAbsencePastTheNextTimeTopsTheListUp)
     Missions().IncreaseProgression(MissionType::COMPLETE_LEVELS, 2);
     Missions().RemoveMission(Missions().GetMissions()[1]);
     Missions().RemoveMission(Missions().GetMissions()[0]);
-    boot.scene->SetFocus(false);
-    boot.Wait(hours{11});
+    game.scene->SetFocus(false);
+    game.Wait(hours{11});
 
     Start({{3, 5}, {1, 2}});
     EXPECT_EQ(Listed(),
@@ -222,17 +221,17 @@ TEST_F(PlayerMissionsTest, AtEachSixthHourOnlyTheMissingMissionsAreDrawn)
 {
     SetClock(17, 59, 59);
     Start(kFiveDraws);
-    boot.host->Frame(1.0f);
+    game.host->Frame(1.0f);
     EXPECT_EQ(Listed().size(), 5u);
     EXPECT_EQ(Missions().NextMissionsTime(), local_days{year{2025} / 3 / 4} + hours{0})
         << "a full list still moves on";
 
     Missions().RemoveMission(Missions().GetMissions()[1]);
     Script({{3, 5}});
-    boot.Wait(hours{6} - seconds{1});
-    boot.host->Frame();
+    game.Wait(hours{6} - seconds{1});
+    game.host->Frame();
     EXPECT_EQ(Listed().size(), 4u);
-    boot.host->Frame(1.0f);
+    game.host->Frame(1.0f);
     EXPECT_EQ(Listed(),
               (std::vector<std::string>{"feed 0/10", "cereal 0/5", "win 0/2", "cereal 0/5", "feed 0/20"}))
         << "the new mission is listed where the claimed one was";
