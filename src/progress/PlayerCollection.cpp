@@ -4,51 +4,16 @@
 #include "foundation/content/JsonReader.h"
 #include "play/ClientManager.h"
 #include "play/IngredientManager.h"
+#include "progress/AddClamped.h"
 #include "progress/PlayerCollectionJSON.h"
 #include "progress/PlayerData.h"
 #include "progress/PlayerMenu.h"
 #include "progress/ProfileManager.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace morsel {
 namespace {
-
-template <typename Value> Value* Find(std::vector<std::pair<std::string, Value>>& table, std::string_view id)
-{
-    for (auto& [key, value] : table)
-        if (key == id)
-            return &value;
-    return nullptr;
-}
-
-template <typename Value>
-const Value* Find(const std::vector<std::pair<std::string, Value>>& table, std::string_view id)
-{
-    for (const auto& [key, value] : table)
-        if (key == id)
-            return &value;
-    return nullptr;
-}
-
-// An existing entry keeps its place.
-template <typename Value>
-void Set(std::vector<std::pair<std::string, Value>>& table, std::string_view id, Value value)
-{
-    if (Value* entry = Find(table, id))
-        *entry = value;
-    else
-        table.emplace_back(std::string(id), value);
-}
-
-// Counts and experience stop at the limits of their 32 bits.
-std::int32_t SaturatingAdd(std::int32_t a, std::int32_t b)
-{
-    const long long sum = static_cast<long long>(a) + b;
-    return static_cast<std::int32_t>(std::clamp<long long>(sum, std::numeric_limits<std::int32_t>::min(),
-                                                           std::numeric_limits<std::int32_t>::max()));
-}
 
 bool Contains(const std::vector<std::string>& list, std::string_view id)
 {
@@ -65,36 +30,35 @@ void Remove(std::vector<std::string>& list, std::string_view id)
 
 void PlayerCollection::EncounterClient(std::string_view id)
 {
-    const std::int32_t* count = Find(m_clientEncounters, id);
-    Set(m_clientEncounters, id, SaturatingAdd(count ? *count : 0, 1));
+    m_clientEncounters.Set(std::string(id), AddClamped(GetEncounter(id), 1));
     Save();
 }
 
 int PlayerCollection::GetEncounter(std::string_view id) const
 {
-    const std::int32_t* count = Find(m_clientEncounters, id);
+    const std::int32_t* count = m_clientEncounters.Find(id);
     return count ? *count : 0;
 }
 
 void PlayerCollection::AddClientCard(std::string_view id)
 {
-    Set(m_clientCards, id, true);
+    m_clientCards.Set(std::string(id), true);
     m_newClientCards.emplace_back(id);
     Save();
 }
 
 bool PlayerCollection::HasClientCard(std::string_view id) const
 {
-    const bool* owned = Find(m_clientCards, id);
+    const bool* owned = m_clientCards.Find(id);
     return owned && *owned;
 }
 
 void PlayerCollection::IncreaseIngredientXp(std::string_view id, int xp)
 {
-    if (std::int32_t* owned = Find(m_ingredientXp, id)) {
-        *owned = SaturatingAdd(*owned, xp);
+    if (std::int32_t* owned = m_ingredientXp.Find(id)) {
+        *owned = AddClamped(*owned, xp);
     } else {
-        m_ingredientXp.emplace_back(std::string(id), xp);
+        m_ingredientXp.Set(std::string(id), xp);
         m_newIngredients.emplace_back(id);
         if (PlayerMenu* menu = PlayerData::Part<PlayerMenu>())
             menu->AddNewIngredient(id);
@@ -110,18 +74,18 @@ void PlayerCollection::GetIngredient(std::string_view id)
 
 int PlayerCollection::GetIngredientXp(std::string_view id) const
 {
-    const std::int32_t* xp = Find(m_ingredientXp, id);
+    const std::int32_t* xp = m_ingredientXp.Find(id);
     return xp ? *xp : 0;
 }
 
 bool PlayerCollection::HasIngredient(std::string_view id) const
 {
-    return Find(m_ingredientXp, id) != nullptr;
+    return m_ingredientXp.Find(id) != nullptr;
 }
 
 int PlayerCollection::GetIngredientLevel(std::string_view id) const
 {
-    const std::int32_t* xp = Find(m_ingredientXp, id);
+    const std::int32_t* xp = m_ingredientXp.Find(id);
     const IngredientManager* ingredients = IngredientManager::Instance();
     return xp && ingredients ? ingredients->GetIngredientLevel(id, *xp) : 0;
 }
@@ -185,11 +149,11 @@ void PlayerCollection::ReadDocument(JsonReader& document)
         return;
     SetNewPlayerState();
     for (const auto& info : record.ClientInfos) {
-        Set(m_clientEncounters, info.Id, info.EncounterCount);
-        Set(m_clientCards, info.Id, info.HasCard);
+        m_clientEncounters.Set(info.Id, info.EncounterCount);
+        m_clientCards.Set(info.Id, info.HasCard);
     }
     for (const auto& info : record.IngredientInfos)
-        Set(m_ingredientXp, info.Id, info.Xp);
+        m_ingredientXp.Set(info.Id, info.Xp);
     m_profiles.insert(m_profiles.end(), record.Profiles.begin(), record.Profiles.end());
     m_newClientCards.insert(m_newClientCards.end(), record.NewClientCards.begin(),
                             record.NewClientCards.end());
@@ -212,9 +176,9 @@ void PlayerCollection::WriteDocument(JsonWriter& document) const
 
 void PlayerCollection::SetNewPlayerState()
 {
-    m_clientEncounters.clear();
-    m_clientCards.clear();
-    m_ingredientXp.clear();
+    m_clientEncounters.Clear();
+    m_clientCards.Clear();
+    m_ingredientXp.Clear();
     m_profiles.clear();
     m_newClientCards.clear();
     m_newIngredients.clear();

@@ -2,12 +2,12 @@
 
 #include "engine/core/Event.h"
 #include "foundation/content/CardEffectsUtils.h"
+#include "progress/OrderedTable.h"
 #include "progress/PlayerDataPart.h"
 
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace morsel {
@@ -68,9 +68,9 @@ protected:
     void OnLoaded() override;
 
 private:
-    std::vector<std::pair<std::string, std::int32_t>> m_clientEncounters;
-    std::vector<std::pair<std::string, bool>> m_clientCards;
-    std::vector<std::pair<std::string, std::int32_t>> m_ingredientXp;
+    OrderedTable<std::string, std::int32_t> m_clientEncounters;
+    OrderedTable<std::string, bool> m_clientCards;
+    OrderedTable<std::string, std::int32_t> m_ingredientXp;
     std::vector<std::string> m_profiles;
     std::vector<std::string> m_newClientCards;
     std::vector<std::string> m_newIngredients;

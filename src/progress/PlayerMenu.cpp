@@ -30,7 +30,7 @@ void PlayerMenu::AddNewIngredient(std::string_view id)
     const IngredientManager* ingredients = IngredientManager::Instance();
     if (auto ingredient = ingredients ? ingredients->GetIngredientForId(id) : nullptr;
         ingredient && !HasIngredientType(ingredient->Type))
-        Equip(ingredient->Type, ingredient);
+        m_selectedIngredients.Set(ingredient->Type, ingredient);
     if (!IsLoaded())
         m_changedBeforeLoad = true;
     Save();
@@ -40,17 +40,15 @@ void PlayerMenu::SelectIngredient(std::shared_ptr<const IngredientData> ingredie
 {
     if (!ingredient)
         return;
-    Equip(ingredient->Type, ingredient);
+    m_selectedIngredients.Set(ingredient->Type, ingredient);
     OnIngredientSelected.Raise(ingredient);
     Save();
 }
 
 std::shared_ptr<const IngredientData> PlayerMenu::GetIngredient(IngredientType type) const
 {
-    for (const auto& [equippedType, ingredient] : m_selectedIngredients)
-        if (equippedType == type && type != IngredientType::NONE)
-            return ingredient;
-    return nullptr;
+    const auto* ingredient = type != IngredientType::NONE ? m_selectedIngredients.Find(type) : nullptr;
+    return ingredient ? *ingredient : nullptr;
 }
 
 bool PlayerMenu::HasIngredientType(IngredientType type) const
@@ -101,10 +99,10 @@ void PlayerMenu::ReadDocument(JsonReader& document)
     const IngredientManager* ingredients = IngredientManager::Instance();
     for (const auto& selected : record.SelectedIngredients)
         if (auto ingredient = ingredients ? ingredients->GetIngredientForId(selected.Id) : nullptr)
-            Equip(selected.Type, std::move(ingredient));
+            m_selectedIngredients.Set(selected.Type, std::move(ingredient));
     for (const auto& [type, ingredient] : granted)
         if (!HasIngredientType(type))
-            Equip(type, ingredient);
+            m_selectedIngredients.Set(type, ingredient);
     for (const auto& list : {record.NewIngredients, grantedNew})
         for (const std::string& id : list)
             if (!Contains(m_newIngredients, id))
@@ -128,16 +126,6 @@ void PlayerMenu::OnLoaded()
     m_changedBeforeLoad = false;
 }
 
-void PlayerMenu::Equip(IngredientType type, std::shared_ptr<const IngredientData> ingredient)
-{
-    for (auto& [equippedType, equipped] : m_selectedIngredients)
-        if (equippedType == type) {
-            equipped = std::move(ingredient);
-            return;
-        }
-    m_selectedIngredients.emplace_back(type, std::move(ingredient));
-}
-
 bool PlayerMenu::EquipOwnedForEmptyTypes()
 {
     const IngredientManager* ingredients = IngredientManager::Instance();
@@ -150,7 +138,7 @@ bool PlayerMenu::EquipOwnedForEmptyTypes()
         const auto owned = ingredients->GetIngredientsForType(type, true);
         if (owned.empty())
             continue;
-        Equip(type, owned.front());
+        m_selectedIngredients.Set(type, owned.front());
         equipped = true;
     }
     return equipped;

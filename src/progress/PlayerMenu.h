@@ -2,12 +2,12 @@
 
 #include "engine/core/Event.h"
 #include "foundation/content/IngredientData.h"
+#include "progress/OrderedTable.h"
 #include "progress/PlayerDataPart.h"
 
 #include <memory>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace morsel {
@@ -57,12 +57,10 @@ protected:
     void OnLoaded() override;
 
 private:
-    // In place of what the type had, or after the types equipped so far.
-    void Equip(IngredientType type, std::shared_ptr<const IngredientData> ingredient);
     // A type with owned ingredients and none equipped takes the first owned one.
     bool EquipOwnedForEmptyTypes();
 
-    std::vector<std::pair<IngredientType, std::shared_ptr<const IngredientData>>> m_selectedIngredients;
+    OrderedTable<IngredientType, std::shared_ptr<const IngredientData>> m_selectedIngredients;
     std::vector<std::string> m_newIngredients;
     // Changes made before the load, which the stored document does not hold yet.
     bool m_changedBeforeLoad = false;

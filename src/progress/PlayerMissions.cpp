@@ -3,14 +3,13 @@
 #include "engine/platform/DeviceServices.h"
 #include "foundation/content/Constants.h"
 #include "foundation/content/JsonReader.h"
+#include "progress/AddClamped.h"
 #include "progress/MissionManager.h"
 #include "progress/PlayerData.h"
 #include "progress/PlayerMissionsJSON.h"
 #include "progress/PlayerTutorial.h"
 
-#include <algorithm>
 #include <chrono>
-#include <limits>
 
 namespace morsel {
 namespace {
@@ -18,14 +17,6 @@ namespace {
 engine::LocalTime Now()
 {
     return engine::DeviceServices::Current()->GetWallClock().Now();
-}
-
-// Progress stops at the limit of its 32 bits.
-std::int32_t SaturatingAdd(std::int32_t a, std::int32_t b)
-{
-    const long long sum = static_cast<long long>(a) + b;
-    return static_cast<std::int32_t>(std::clamp<long long>(sum, std::numeric_limits<std::int32_t>::min(),
-                                                           std::numeric_limits<std::int32_t>::max()));
 }
 
 } // namespace
@@ -97,7 +88,7 @@ void PlayerMissions::IncreaseProgression(MissionType type, int amount)
     for (Entry* entry : open) {
         if (entry->progression >= entry->mission->Amount)
             continue;
-        entry->progression = SaturatingAdd(entry->progression, amount);
+        entry->progression = AddClamped(entry->progression, amount);
         if (entry->progression >= entry->mission->Amount)
             if (MissionManager* missions = MissionManager::Instance())
                 missions->AddCompletedMission(entry->mission);
