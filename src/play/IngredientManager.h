@@ -26,6 +26,14 @@ namespace morsel {
 class IngredientManager : public Singleton<IngredientManager>
 {
 public:
+    IngredientManager() = default;
+    // A copy keeps what the scene set, not the catalogs.
+    IngredientManager(const IngredientManager& other)
+        : Singleton(other), m_ingredientTypeDatas(other.m_ingredientTypeDatas),
+          m_ingredientRarityDatas(other.m_ingredientRarityDatas), m_levelColorData(other.m_levelColorData)
+    {
+    }
+
     using IngredientList = std::vector<std::shared_ptr<const IngredientData>>;
 
     // Set with the scene; a later entry for the same type or rarity wins.

@@ -16,6 +16,10 @@ namespace morsel {
 class AdsManager : public Singleton<AdsManager>
 {
 public:
+    AdsManager() = default;
+    // A copy listens to nothing until its own Load.
+    AdsManager(const AdsManager& other) : Singleton(other) {}
+
     // A video paid out. It names no placement, so each offer listening grants its own reward.
     static inline engine::Event<> OnRewardedAdShowComplete;
     // A video finished loading.

@@ -19,6 +19,10 @@ namespace morsel {
 class MissionManager : public Singleton<MissionManager>
 {
 public:
+    MissionManager() = default;
+    // A copy starts without templates and queue.
+    MissionManager(const MissionManager& other) : Singleton(other) {}
+
     using Mission = std::shared_ptr<const MissionData>;
 
     // Appends a template for each record of "Data/missions", in file order. False, with the

@@ -16,6 +16,10 @@ namespace morsel {
 class NotificationManager : public Singleton<NotificationManager>
 {
 public:
+    NotificationManager() = default;
+    // A copy finds the service when it is created.
+    NotificationManager(const NotificationManager& other) : Singleton(other) {}
+
     void OnCreate() override;
     // Schedules the reminder when the game loses the focus.
     void OnFocusChanged(bool focused) override;

@@ -19,10 +19,16 @@ namespace morsel {
 class PlayerCollection : public PlayerDataPart
 {
 public:
+    PlayerCollection() = default;
+    // A copy starts empty: the state is the player's.
+    PlayerCollection(const PlayerCollection& other) : PlayerDataPart(other) {}
+
     // Raised when an ingredient is obtained for the first time, after the menu has taken it.
     static inline engine::Event<> OnNewIngredientObtained;
 
-    std::string_view Key() const override { return "playerCollection"; }
+    static constexpr std::string_view c_ppName = "playerCollection";
+
+    std::string_view Key() const override { return c_ppName; }
 
     // Counts one more meeting; saves.
     void EncounterClient(std::string_view id);

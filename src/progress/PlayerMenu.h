@@ -24,10 +24,16 @@ struct LevelData;
 class PlayerMenu : public PlayerDataPart
 {
 public:
+    PlayerMenu() = default;
+    // A copy starts empty: the state is the player's.
+    PlayerMenu(const PlayerMenu& other) : PlayerDataPart(other) {}
+
     // Raised when the player equips an ingredient, before the save.
     static inline engine::Event<std::shared_ptr<const IngredientData>> OnIngredientSelected;
 
-    std::string_view Key() const override { return "playerMenu"; }
+    static constexpr std::string_view c_ppName = "playerMenu";
+
+    std::string_view Key() const override { return c_ppName; }
 
     // For an ingredient obtained for the first time: marks it new and equips it when its type
     // has nothing equipped; saves.

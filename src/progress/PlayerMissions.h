@@ -22,9 +22,15 @@ namespace morsel {
 class PlayerMissions : public PlayerDataPart
 {
 public:
+    PlayerMissions() = default;
+    // A copy starts empty: the state is the player's.
+    PlayerMissions(const PlayerMissions& other) : PlayerDataPart(other) {}
+
     using Mission = std::shared_ptr<const MissionData>;
 
-    std::string_view Key() const override { return "playerMissions"; }
+    static constexpr std::string_view c_ppName = "playerMissions";
+
+    std::string_view Key() const override { return c_ppName; }
 
     engine::LocalTime NextMissionsTime() const { return m_nextMissionsTime; }
     // The next of 06:00, 12:00, 18:00 and midnight after the current hour began. Not saved.
