@@ -36,7 +36,7 @@ void PlayerMenu::AddNewIngredient(std::string_view id)
     Save();
 }
 
-void PlayerMenu::SelectIngredient(std::shared_ptr<const IngredientData> ingredient)
+void PlayerMenu::SelectIngredient(const std::shared_ptr<const IngredientData>& ingredient)
 {
     if (!ingredient)
         return;

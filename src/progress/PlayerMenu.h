@@ -39,7 +39,7 @@ public:
     // has nothing equipped; saves.
     void AddNewIngredient(std::string_view id);
     // Equips it in place of the type's ingredient; saves.
-    void SelectIngredient(std::shared_ptr<const IngredientData> ingredient);
+    void SelectIngredient(const std::shared_ptr<const IngredientData>& ingredient);
     // None for NONE or a type without one.
     std::shared_ptr<const IngredientData> GetIngredient(IngredientType type) const;
     bool HasIngredientType(IngredientType type) const;

@@ -61,13 +61,15 @@ void PlayerMissions::AddMission(Mission mission)
 
 void PlayerMissions::RemoveMission(const Mission& mission)
 {
-    for (std::size_t index = 0; index < m_places.size(); ++index)
-        if (m_places[index] && m_places[index]->mission == mission) {
-            m_places[index].reset();
+    for (std::size_t index = 0; index < m_places.size(); ++index) {
+        std::optional<Entry>& place = m_places[index];
+        if (place && place->mission == mission) {
+            place.reset();
             m_freePlaces.push_back(index);
             Save();
             return;
         }
+    }
 }
 
 void PlayerMissions::ClearMissions()

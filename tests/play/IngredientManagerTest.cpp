@@ -4,6 +4,7 @@
 #include "foundation/content/ContentFile.h"
 #include "foundation/content/FileRecords.h"
 #include "progress/PlayerCollection.h"
+#include "support/ContentRecords.h"
 #include "support/LogCapture.h"
 #include "support/PackedFolder.h"
 #include "support/PlayerBoot.h"
@@ -32,7 +33,7 @@ const char* const kCurve = R"({"PrecomputedValues": [{"X": 1, "Value": 20}, {"X"
 
 struct IngredientManagerTest : ::testing::Test
 {
-    PackedFolder folder = PackedFolder::Empty("ingredient_manager");
+    PackedFolder folder = PackedFolder::Empty(testing_support::FolderFor("ingredient_manager"));
     PlayerBoot boot;
     IngredientManager* manager = nullptr;
 
@@ -63,12 +64,14 @@ TEST_F(IngredientManagerTest, TheShippedCatalogsLoadInFileOrderApartFromEachOthe
     IngredientManager& ingredients =
         boot.scene->CreateObject("ingredients").AddComponent<IngredientManager>();
     ASSERT_TRUE(ingredients.Load());
-    const auto file = ContentFile::Read<IngredientsJSON>();
-    const auto obstacles = ContentFile::Read<ObstaclesJSON>();
-    ASSERT_EQ(ingredients.AllIngredients().size(), file->Ingredients.size());
-    ASSERT_EQ(ingredients.AllObstacles().size(), obstacles->Obstacles.size());
-    EXPECT_EQ(ingredients.AllIngredients().back()->Id, file->Ingredients.back().id);
-    const std::string& rock = obstacles->Obstacles.front().id;
+    const IngredientsJSON file = ContentFile::Read<IngredientsJSON>().value_or(IngredientsJSON{});
+    const ObstaclesJSON obstacles = ContentFile::Read<ObstaclesJSON>().value_or(ObstaclesJSON{});
+    ASSERT_FALSE(file.Ingredients.empty());
+    ASSERT_FALSE(obstacles.Obstacles.empty());
+    ASSERT_EQ(ingredients.AllIngredients().size(), file.Ingredients.size());
+    ASSERT_EQ(ingredients.AllObstacles().size(), obstacles.Obstacles.size());
+    EXPECT_EQ(ingredients.AllIngredients().back()->Id, file.Ingredients.back().id);
+    const std::string& rock = obstacles.Obstacles.front().id;
     EXPECT_EQ(ingredients.GetIngredientForId(rock), nullptr) << "an obstacle is not an ingredient";
     EXPECT_EQ(ingredients.GetObstacleForId(rock), ingredients.AllObstacles().front());
     EXPECT_EQ(ingredients.IngredientLevelCurve().MathExpression.PrecomputedValues.size(), 12u);
