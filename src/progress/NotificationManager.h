@@ -12,7 +12,8 @@ class Notifications;
 namespace morsel {
 
 // Local reminders. Once set up, each loss of focus schedules one: when energy will be full
-// again, or, while energy is unlimited, when new missions arrive. It never cancels one.
+// again, or, while energy is unlimited, when new missions arrive. It never cancels one. The
+// reminders go through the device's notification service; the manager has no child objects.
 class NotificationManager : public Singleton<NotificationManager>
 {
 public:
