@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <string_view>
 #include <stb_image.h>
+#include <string_view>
 
 namespace engine {
 namespace {
