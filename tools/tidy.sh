@@ -8,6 +8,9 @@ scratch="$build/tidy"
 mkdir -p "$scratch"
 sed -E 's# -include [^ ]*cmake_pch\.hxx##g; s# -Winvalid-pch##g' "$build/compile_commands.json" \
     > "$scratch/compile_commands.json"
+status=0
 run-clang-tidy-16 -quiet -clang-tidy-binary clang-tidy-16 -p "$scratch" -j "$(nproc)" "$root/(src|tests|tools)/" \
-    2>&1 | grep -v -E '^[0-9]+ warnings? (and [0-9]+ errors? )?generated|^Suppressed|^Use -header-filter|^$' || true
-test "${PIPESTATUS[0]}" -eq 0
+    > "$scratch/report.txt" 2>&1 || status=$?
+grep -v -E '^[0-9]+ warnings? (and [0-9]+ errors? )?generated|^Suppressed|^Use -header-filter|^clang-tidy-16 |^$' \
+    "$scratch/report.txt" || true
+exit "$status"

@@ -67,7 +67,8 @@ public:
 
     Event() = default;
     Event(const Event&) {}
-    Event& operator=(const Event&) { return *this; }
+    // Assigning keeps this event's own listeners, as a copy starts with none.
+    Event& operator=(const Event&) { return *this; } // NOLINT(bugprone-unhandled-self-assignment)
     ~Event()
     {
         for (auto& slot : m_slots)
