@@ -19,7 +19,7 @@ class Window
 public:
     struct Options
     {
-        std::string title = "Morsel";
+        std::string title;
         std::string iconPath; // a PNG, optional
         bool hidden = false;
     };

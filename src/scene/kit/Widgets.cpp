@@ -93,108 +93,108 @@ void Dress(engine::Image& image, const std::string& spriteName, Fit fit)
 
 } // namespace
 
-Node Group(GroupSpec spec)
+Node Group(GroupOptions options)
 {
-    return {.name = std::move(spec.name),
-            .place = spec.place,
+    return {.name = std::move(options.name),
+            .place = options.place,
             .dress = {},
-            .children = std::move(spec.children),
-            .active = spec.active};
+            .children = std::move(options.children),
+            .active = options.active};
 }
 
-Node Screen(GroupSpec spec)
+Node Screen(GroupOptions options)
 {
-    Node node = Group(std::move(spec));
+    Node node = Group(std::move(options));
     node.dress = [](engine::Object& object) { object.AddComponent<engine::CanvasGroup>(); };
     return node;
 }
 
-Node Picture(PictureSpec spec)
+Node Picture(PictureOptions options)
 {
-    return {.name = std::move(spec.name),
-            .place = spec.place,
+    return {.name = std::move(options.name),
+            .place = options.place,
             .dress =
-                [sprite = std::move(spec.sprite), color = spec.color, fit = spec.fit, amount = spec.amount,
-                 touchable = spec.touchable](engine::Object& object) {
+                [sprite = std::move(options.sprite), color = options.color, fit = options.fit,
+                 amount = options.amount, touchable = options.touchable](engine::Object& object) {
                     auto& image = object.AddComponent<engine::Image>();
                     image.SetColor(color);
                     image.SetRaycastTarget(touchable);
                     Dress(image, sprite, fit);
                     image.SetFillAmount(amount);
                 },
-            .children = std::move(spec.children),
-            .active = spec.active};
+            .children = std::move(options.children),
+            .active = options.active};
 }
 
-Node Text(TextSpec spec)
+Node Text(TextOptions options)
 {
-    return {.name = std::move(spec.name),
-            .place = spec.place,
+    return {.name = std::move(options.name),
+            .place = options.place,
             .dress =
-                [spec](engine::Object& object) {
+                [options](engine::Object& object) {
                     auto& label = object.AddComponent<engine::Label>();
-                    const float size = SizeOf(spec.kind);
+                    const float size = SizeOf(options.kind);
                     engine::TextStyle style = label.Style();
                     style.fontSize = size;
                     style.autoSize = true;
                     style.minSize = size * 0.55f;
                     style.maxSize = size;
-                    style.horizontal = spec.align;
-                    style.vertical = spec.valign;
-                    style.wrap = spec.wrap;
+                    style.horizontal = options.align;
+                    style.vertical = options.valign;
+                    style.wrap = options.wrap;
                     label.SetStyle(style);
-                    label.SetColor(spec.color);
+                    label.SetColor(options.color);
                     label.SetRaycastTarget(false);
-                    if (spec.outline)
+                    if (options.outline)
                         label.SetOutline(theme::kPlum, theme::kTextOutline);
-                    label.SetRichText(!spec.literal);
+                    label.SetRichText(!options.literal);
                     label.SetSprites({InterfaceSprites::Current().Get("Icons/coin"),
                                       InterfaceSprites::Current().Get("Icons/diamond"),
                                       InterfaceSprites::Current().Get("Icons/energy"),
                                       InterfaceSprites::Current().Get("Icons/card")});
-                    if (!spec.key.empty())
-                        object.AddComponent<engine::LocalizedLabel>(spec.key);
+                    if (!options.key.empty())
+                        object.AddComponent<engine::LocalizedLabel>(options.key);
                     else
-                        label.SetText(spec.text);
+                        label.SetText(options.text);
                 },
             .children = {},
-            .active = spec.active};
+            .active = options.active};
 }
 
-Node Button(ButtonSpec spec)
+Node Button(ButtonOptions options)
 {
-    const bool hasIcon = !spec.icon.empty();
-    const bool hasText = !spec.key.empty() || !spec.text.empty();
-    const bool light = spec.style != ButtonStyle::Grey;
+    const bool hasIcon = !options.icon.empty();
+    const bool hasText = !options.key.empty() || !options.text.empty();
+    const bool light = options.style != ButtonStyle::Grey;
     std::vector<Node> children;
     if (hasIcon) {
         const Place iconPlace = hasText ? Place{.anchorMin = {0, 0},
                                                 .anchorMax = {0, 1},
                                                 .pivot = {0, 0.5f},
                                                 .position = {28, 6},
-                                                .size = {spec.place.size.y - 40, -40}}
+                                                .size = {options.place.size.y - 40, -40}}
                                         : Fill(22, 28, 22, 16);
         children.push_back(
-            Picture({.name = "Icon", .place = iconPlace, .sprite = spec.icon, .fit = Fit::Aspect}));
+            Picture({.name = "Icon", .place = iconPlace, .sprite = options.icon, .fit = Fit::Aspect}));
     }
     if (hasText) {
-        const float left = hasIcon ? spec.place.size.y - 12 : 28;
+        const float left = hasIcon ? options.place.size.y - 12 : 28;
         children.push_back(Text({.name = "Text",
                                  .place = Fill(left, 16, 28, 8),
-                                 .key = spec.key,
-                                 .text = spec.text,
+                                 .key = options.key,
+                                 .text = options.text,
                                  .kind = TextKind::Button,
                                  .color = light ? theme::kWhite : theme::kPlum,
                                  .outline = light,
                                  .wrap = false}));
     }
-    for (Node& child : spec.children)
+    for (Node& child : options.children)
         children.push_back(std::move(child));
 
-    return {.name = std::move(spec.name),
-            .place = spec.place,
+    return {.name = std::move(options.name),
+            .place = options.place,
             .dress =
-                [style = spec.style](engine::Object& object) {
+                [style = options.style](engine::Object& object) {
                     auto& image = object.AddComponent<engine::Image>();
                     if (style == ButtonStyle::Bare)
                         image.SetColor({1, 1, 1, 0});
@@ -205,31 +205,32 @@ Node Button(ButtonSpec spec)
                     object.AddComponent<engine::Button>();
                 },
             .children = std::move(children),
-            .active = spec.active};
+            .active = options.active};
 }
 
-Node Popup(PopupSpec spec)
+Node Popup(PopupOptions options)
 {
     std::vector<Node> panel;
-    if (!spec.title.empty())
-        panel.push_back(Picture({.name = "Title",
-                                 .place = At(Anchor::Top, {0, 60}, {std::min(spec.size.x - 60, 680.0f), 150}),
-                                 .sprite = "UI/header",
-                                 .children = {Text({.place = Fill(60, 40, 60, 30),
-                                                    .key = spec.title,
-                                                    .kind = TextKind::Heading,
-                                                    .color = theme::kWhite,
-                                                    .outline = true,
-                                                    .wrap = false})}}));
-    if (spec.closeButton)
+    if (!options.title.empty())
+        panel.push_back(
+            Picture({.name = "Title",
+                     .place = At(Anchor::Top, {0, 60}, {std::min(options.size.x - 60, 680.0f), 150}),
+                     .sprite = "UI/header",
+                     .children = {Text({.place = Fill(60, 40, 60, 30),
+                                        .key = options.title,
+                                        .kind = TextKind::Heading,
+                                        .color = theme::kWhite,
+                                        .outline = true,
+                                        .wrap = false})}}));
+    if (options.closeButton)
         panel.push_back(Button({.name = "Close",
                                 .place = At(Anchor::TopRight, {30, 30}, {120, 120}),
                                 .style = ButtonStyle::Close}));
     panel.push_back(Group({.name = "Content",
-                           .place = Fill(50, 50, 50, spec.title.empty() ? 50 : 120),
-                           .children = std::move(spec.content)}));
+                           .place = Fill(50, 50, 50, options.title.empty() ? 50 : 120),
+                           .children = std::move(options.content)}));
 
-    return {.name = std::move(spec.name),
+    return {.name = std::move(options.name),
             .place = Fill(),
             .dress = [](engine::Object& object) { object.AddComponent<engine::CanvasGroup>(); },
             .children = {Button({.name = "Background",
@@ -237,30 +238,30 @@ Node Popup(PopupSpec spec)
                                  .style = ButtonStyle::Bare,
                                  .children = {Picture({.name = "Shade", .color = theme::kShade})}}),
                          Picture({.name = "Panel",
-                                  .place = At(Anchor::Center, {0, 0}, spec.size),
+                                  .place = At(Anchor::Center, {0, 0}, options.size),
                                   .sprite = "UI/panel",
                                   .touchable = true,
                                   .children = std::move(panel)})},
             .active = true};
 }
 
-Node Gauge(GaugeSpec spec)
+Node Gauge(GaugeOptions options)
 {
     std::vector<Node> children{Picture({.name = "Fill",
-                                        .place = Fill(spec.inset),
-                                        .sprite = spec.fill,
+                                        .place = Fill(options.inset),
+                                        .sprite = options.fill,
                                         .fit = Fit::FillHorizontal,
-                                        .amount = spec.amount})};
-    if (spec.label)
+                                        .amount = options.amount})};
+    if (options.label)
         children.push_back(Text({.place = Fill(),
                                  .kind = TextKind::Small,
                                  .color = theme::kWhite,
                                  .outline = true,
                                  .wrap = false}));
-    return {.name = std::move(spec.name),
-            .place = spec.place,
+    return {.name = std::move(options.name),
+            .place = options.place,
             .dress =
-                [back = std::move(spec.back)](engine::Object& object) {
+                [back = std::move(options.back)](engine::Object& object) {
                     auto& image = object.AddComponent<engine::Image>();
                     image.SetRaycastTarget(false);
                     Dress(image, back, Fit::Auto);
@@ -269,45 +270,45 @@ Node Gauge(GaugeSpec spec)
             .active = true};
 }
 
-Node Badge(BadgeSpec spec)
+Node Badge(BadgeOptions options)
 {
-    return {.name = std::move(spec.name),
-            .place = spec.place,
+    return {.name = std::move(options.name),
+            .place = options.place,
             .dress =
-                [color = spec.color](engine::Object& object) {
+                [color = options.color](engine::Object& object) {
                     auto& image = object.AddComponent<engine::Image>();
                     image.SetRaycastTarget(false);
                     image.SetColor(color);
                     Dress(image, "UI/badge", Fit::Aspect);
                 },
             .children = {Text({.place = Fill(8),
-                               .text = std::move(spec.text),
+                               .text = std::move(options.text),
                                .kind = TextKind::Number,
                                .color = theme::kWhite,
                                .outline = true,
                                .wrap = false})},
-            .active = spec.active};
+            .active = options.active};
 }
 
-Node Counter(CounterSpec spec)
+Node Counter(CounterOptions options)
 {
-    const float height = spec.place.size.y;
+    const float height = options.place.size.y;
     std::vector<Node> children{Picture({.name = "Icon",
                                         .place = {.anchorMin = {0, 0.5f},
                                                   .anchorMax = {0, 0.5f},
                                                   .pivot = {0.5f, 0.5f},
                                                   .position = {height * 0.55f, 4},
                                                   .size = {height * 0.9f, height * 0.9f}},
-                                        .sprite = spec.icon,
+                                        .sprite = options.icon,
                                         .fit = Fit::Aspect}),
                                Text({.place = Fill(height * 1.1f, 8, 30, 4),
-                                     .text = std::move(spec.text),
+                                     .text = std::move(options.text),
                                      .kind = TextKind::Number,
                                      .wrap = false})};
-    for (Node& child : spec.children)
+    for (Node& child : options.children)
         children.push_back(std::move(child));
-    return {.name = std::move(spec.name),
-            .place = spec.place,
+    return {.name = std::move(options.name),
+            .place = options.place,
             .dress =
                 [](engine::Object& object) {
                     auto& image = object.AddComponent<engine::Image>();

@@ -12,16 +12,16 @@
 namespace morsel::kit {
 
 // A plain container; by default it fills its parent.
-struct GroupSpec
+struct GroupOptions
 {
     std::string name{};
     Place place = Fill();
     std::vector<Node> children{};
     bool active = true;
 };
-Node Group(GroupSpec spec);
+Node Group(GroupOptions options);
 // The root of a screen: a group with the canvas group its view fades and blocks.
-Node Screen(GroupSpec spec);
+Node Screen(GroupOptions options);
 
 enum class Fit
 {
@@ -36,7 +36,7 @@ enum class Fit
 
 // A picture from the interface atlas ("UI/panel", "Icons/shop"); without a sprite, a
 // plain rectangle of the colour.
-struct PictureSpec
+struct PictureOptions
 {
     std::string name{};
     Place place = Fill();
@@ -48,7 +48,7 @@ struct PictureSpec
     std::vector<Node> children{};
     bool active = true;
 };
-Node Picture(PictureSpec spec);
+Node Picture(PictureOptions options);
 
 enum class TextKind
 {
@@ -62,7 +62,7 @@ enum class TextKind
 
 // A text: a localized key, or a text shown as given (numbers, names). A literal
 // text shows exactly what it is given, tags and braces included.
-struct TextSpec
+struct TextOptions
 {
     std::string name = "Text";
     Place place = Fill();
@@ -77,7 +77,7 @@ struct TextSpec
     bool wrap = true;
     bool active = true;
 };
-Node Text(TextSpec spec);
+Node Text(TextOptions options);
 
 enum class ButtonStyle
 {
@@ -93,7 +93,7 @@ enum class ButtonStyle
 };
 
 // A button with a lip: an optional icon beside an optional label ("Icon", "Text").
-struct ButtonSpec
+struct ButtonOptions
 {
     std::string name{};
     Place place{};
@@ -104,12 +104,12 @@ struct ButtonSpec
     std::vector<Node> children{};
     bool active = true;
 };
-Node Button(ButtonSpec spec);
+Node Button(ButtonOptions options);
 
 // A popup over a shade that closes it when tapped ("Background"), with a panel
 // ("Panel") holding a title ("Panel/Title/Text"), a close button ("Panel/Close")
 // and the content ("Panel/Content").
-struct PopupSpec
+struct PopupOptions
 {
     std::string name{};
     glm::vec2 size{920, 1200};
@@ -117,10 +117,10 @@ struct PopupSpec
     bool closeButton = true;
     std::vector<Node> content{};
 };
-Node Popup(PopupSpec spec);
+Node Popup(PopupOptions options);
 
 // A gauge: its back, a fill shown up to an amount ("Fill") and a text ("Text").
-struct GaugeSpec
+struct GaugeOptions
 {
     std::string name{};
     Place place{};
@@ -130,10 +130,10 @@ struct GaugeSpec
     float inset = 8;
     bool label = true;
 };
-Node Gauge(GaugeSpec spec);
+Node Gauge(GaugeOptions options);
 
 // A small tinted disc holding a number ("Text"), like a client's countdown.
-struct BadgeSpec
+struct BadgeOptions
 {
     std::string name{};
     Place place{};
@@ -141,10 +141,10 @@ struct BadgeSpec
     std::string text{};
     bool active = true;
 };
-Node Badge(BadgeSpec spec);
+Node Badge(BadgeOptions options);
 
 // A white capsule with an icon at its left and a number ("Icon", "Text").
-struct CounterSpec
+struct CounterOptions
 {
     std::string name{};
     Place place{};
@@ -152,6 +152,6 @@ struct CounterSpec
     std::string text{};
     std::vector<Node> children{};
 };
-Node Counter(CounterSpec spec);
+Node Counter(CounterOptions options);
 
 } // namespace morsel::kit
