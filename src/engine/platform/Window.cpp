@@ -8,6 +8,7 @@
 #include <cmath>
 #include <optional>
 #include <stb_image.h>
+#include <string_view>
 
 namespace engine {
 namespace {
@@ -70,6 +71,15 @@ std::unique_ptr<Window> Window::Open(const Options& options, std::string& error)
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = fmt::format("no display: {}", SDL_GetError());
+        return nullptr;
+    }
+    // Without a display SDL falls back to a driver that shows nothing; only a caller
+    // that names one (the tests, the play-testing tool) runs on it.
+    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if ((driver == "offscreen" || driver == "dummy") && !(asked && *asked)) {
+        error = "no display to show the window on";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);

@@ -9,12 +9,15 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 using namespace engine;
@@ -131,6 +134,24 @@ TEST(WindowTest, AWideWindowIsPillarBoxedAndThePointerIsMeasuredInThePicture)
     EXPECT_EQ(input.pointer[1].kind, PointerEvent::Kind::Cancel);
     EXPECT_NE(std::find(happenings.begin(), happenings.end(), Window::Happening::FocusLost),
               happenings.end());
+}
+
+TEST(WindowTest, WithoutADisplayItSaysSoInsteadOfRunningUnseen)
+{
+    // A machine with no display, and no driver asked for by name.
+    std::vector<std::pair<const char*, std::optional<std::string>>> saved;
+    for (const char* name : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = std::getenv(name);
+        saved.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+        ::unsetenv(name);
+    }
+    std::string error;
+    auto window = Window::Open({}, error);
+    for (const auto& [name, value] : saved)
+        if (value)
+            ::setenv(name, value->c_str(), 1);
+    EXPECT_EQ(window, nullptr);
+    EXPECT_FALSE(error.empty());
 }
 
 struct HostTest : ::testing::Test
