@@ -41,6 +41,19 @@ TEST_F(ImageRenderTest, ASlicedImageKeepsItsCornersAtAnySize)
     }
 }
 
+TEST_F(ImageRenderTest, ATiledImageRepeatsThePictureAtItsOwnSizeAndCropsTheLastTile)
+{
+    Image& image = AddImage({0, 0}, {36, 16}, ImageType::Tiled);
+    image.SetSprite(FramedSprite(8, 2, {255, 0, 0, 255}, {255, 255, 255, 255}));
+    Render();
+    for (int x : {0, 8, 25, 32, 33})
+        EXPECT_TRUE(Near(Pixel(x, 4), kRed)) << "a tile's frame at " << x;
+    for (int x : {4, 12, 28, 34, 35})
+        EXPECT_TRUE(Near(Pixel(x, 4), kWhite)) << "a tile's middle at " << x;
+    EXPECT_TRUE(Near(Pixel(4, 9), kRed)) << "the second row of tiles";
+    EXPECT_TRUE(Near(Pixel(37, 4), kBlack)) << "nothing past the rectangle";
+}
+
 TEST_F(ImageRenderTest, FilledImagesAtOneHalf)
 {
     struct Case
