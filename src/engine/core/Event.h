@@ -67,7 +67,8 @@ public:
 
     Event() = default;
     Event(const Event&) {}
-    Event& operator=(const Event&) { return *this; }
+    // Assigns nothing, so assigning an event to itself is harmless too.
+    Event& operator=(const Event&) { return *this; } // NOLINT(bugprone-unhandled-self-assignment)
     ~Event()
     {
         for (auto& slot : m_slots)

@@ -53,11 +53,13 @@ SpriteAtlas SpriteAtlas::Pack(std::vector<AtlasEntry> entries, const AtlasOption
         const int height = image.height + 2 * options.padding;
         std::optional<glm::ivec2> corner;
         PageBuild* page = nullptr;
-        for (auto& candidate : pages)
-            if ((corner = candidate.packer.Insert(width, height))) {
+        for (auto& candidate : pages) {
+            corner = candidate.packer.Insert(width, height);
+            if (corner) {
                 page = &candidate;
                 break;
             }
+        }
         if (!page) {
             // A picture larger than a page gets a page of its own size.
             const int pageWidth = std::max(options.pageSize, width);

@@ -87,6 +87,7 @@ TEST_F(TextureTest, ATextureOutlivesItsContextAndUploadsAgainInTheNext)
 std::vector<AtlasEntry> SmallPictures(const glm::u8vec4 (&colors)[4])
 {
     std::vector<AtlasEntry> entries;
+    entries.reserve(40);
     for (int i = 0; i < 40; ++i)
         entries.push_back(
             {"sprite" + std::to_string(i), Solid(10 + i % 7, 12 + i % 5, colors[i % 4]), {1, 2, 3, 4}});

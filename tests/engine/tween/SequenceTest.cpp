@@ -23,7 +23,7 @@ struct SequenceTest : ::testing::Test
             scene.FinishFrame();
         }
     }
-    std::function<void()> Note(std::string what)
+    std::function<void()> Note(const std::string& what)
     {
         return [this, what] { events.push_back(what); };
     }

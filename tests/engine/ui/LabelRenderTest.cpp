@@ -85,7 +85,8 @@ TEST_F(LabelRenderTest, RichTextWithBoldASpriteALinkAndMisorderedTagsDrawsWhereI
     // The link answers over its own characters only.
     const auto overLink = WhiteAt(spriteEnd + 1, width);
     const auto overBold = WhiteAt(0, spriteStart);
-    ASSERT_TRUE(overLink && overBold);
+    if (!overLink || !overBold)
+        FAIL() << "no white where the link and the bold word are drawn";
     EXPECT_EQ(label->LinkAt(*overLink), "shop");
     EXPECT_EQ(label->LinkAt(*overBold), std::nullopt);
     EXPECT_EQ(label->LinkAt({float(spriteStart + spriteEnd) / 2, 24}), std::nullopt);
