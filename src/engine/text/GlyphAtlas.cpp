@@ -17,14 +17,21 @@ GlyphAtlas::GlyphAtlas(int width, int height, int maxHeight)
 
 std::optional<glm::ivec4> GlyphAtlas::Add(int width, int height, const std::uint8_t* values, int pitch)
 {
-    auto corner = m_packer.Insert(width + 2 * kMargin, height + 2 * kMargin);
-    while (!corner && m_packer.Height() * 2 <= m_maxHeight) {
+    // Taller and taller until the glyph fits. The place found is not carried from one
+    // turn to the next: clang-tidy 16's optional-access check does not always settle
+    // on a loop that does.
+    for (;;) {
+        if (const auto corner = m_packer.Insert(width + 2 * kMargin, height + 2 * kMargin))
+            return Upload(*corner + glm::ivec2(kMargin), width, height, values, pitch);
+        if (m_packer.Height() * 2 > m_maxHeight)
+            return std::nullopt;
         m_packer.SetHeight(m_packer.Height() * 2);
         m_texture->Resize(m_texture->Width(), m_packer.Height());
-        corner = m_packer.Insert(width + 2 * kMargin, height + 2 * kMargin);
     }
-    if (!corner)
-        return std::nullopt;
+}
+
+glm::ivec4 GlyphAtlas::Upload(glm::ivec2 place, int width, int height, const std::uint8_t* values, int pitch)
+{
     // White, premultiplied by the distance value, which the glyph shader reads as alpha.
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4);
     for (int y = 0; y < height; ++y)
@@ -33,7 +40,6 @@ std::optional<glm::ivec4> GlyphAtlas::Add(int width, int height, const std::uint
             std::uint8_t* pixel = &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
             pixel[0] = pixel[1] = pixel[2] = pixel[3] = value;
         }
-    const glm::ivec2 place = *corner + glm::ivec2(kMargin);
     m_texture->Update(place.x, place.y, width, height, rgba.data());
     return glm::ivec4(place, width, height);
 }

@@ -27,6 +27,9 @@ public:
     const std::shared_ptr<Texture>& GetTexture() const { return m_texture; }
 
 private:
+    // Writes a glyph's values at its place; returns its pixel rectangle.
+    glm::ivec4 Upload(glm::ivec2 place, int width, int height, const std::uint8_t* values, int pitch);
+
     RectPacker m_packer;
     std::shared_ptr<Texture> m_texture;
     int m_maxHeight;
