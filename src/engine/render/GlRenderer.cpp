@@ -27,8 +27,8 @@ GlRenderer::GlRenderer() : m_program(BatchShader::Vertex, BatchShader::Fragment)
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer);
     const auto attribute = [](GLuint index, GLint size, std::size_t offset) {
         glEnableVertexAttribArray(index);
+        // GL takes an offset into the bound buffer in the place of a pointer.
         glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, sizeof(GpuVertex),
-                              // GL takes a buffer offset in a pointer's clothes.
                               reinterpret_cast<const void*>(offset)); // NOLINT(performance-no-int-to-ptr)
     };
     attribute(0, 2, offsetof(GpuVertex, position));

@@ -99,9 +99,12 @@ bool RichText::ReadTag(std::string_view tag)
         ++m_wave;
     else if (tag == "/wave")
         close(m_wave);
-    else if (const auto color = name == "color" ? ParseColor(value) : std::nullopt)
+    else if (name == "color") {
+        const std::optional<glm::vec4> color = ParseColor(value);
+        if (!color)
+            return false;
         m_colors.push_back(*color);
-    else if (tag == "/color") {
+    } else if (tag == "/color") {
         if (!m_colors.empty())
             m_colors.pop_back();
     } else if (name == "sprite") {

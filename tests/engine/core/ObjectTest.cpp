@@ -115,8 +115,11 @@ TEST_F(ObjectTest, ReparentingKeepsTheScreenPlaceOnlyWhenAsked)
     EXPECT_NEAR(item.Rect().Position().y, 20, 1e-3);
     EXPECT_NEAR(item.Rect().LocalScale().x, 0.5f, 1e-5);
 
+    const glm::vec2 local = item.Rect().AnchoredPosition();
     item.SetParent(&left, false);
-    EXPECT_NEAR(item.Rect().Position().x, 100 + item.Rect().LocalPosition().x, 1e-3);
+    EXPECT_EQ(item.Rect().AnchoredPosition(), local) << "without keeping its place it keeps its local values";
+    EXPECT_NEAR(item.Rect().LocalScale().x, 0.5f, 1e-5);
+    EXPECT_NEAR(item.Rect().Position().x, 100 + local.x, 1e-3) << "and so moves on screen";
 }
 
 TEST_F(ObjectTest, CopiesKeepSettingsAndHaveTheirCreationStepWhenHandedOver)

@@ -1,5 +1,7 @@
 #include "engine/platform/PreferenceStore.h"
 
+#include "engine/core/Scene.h"
+#include "engine/platform/VirtualHost.h"
 #include "support/LogCapture.h"
 
 #include <csignal>
@@ -101,6 +103,17 @@ TEST_F(PreferenceStoreTest, WritesReachTheDiskOnlyOnceFlushedAndCommitted)
     PreferenceStore& read = Reopen();
     EXPECT_EQ(read.GetInt("MusicEnabled", 1), 0);
     EXPECT_EQ(read.GetString("playerCurrency"), "{}");
+}
+
+TEST_F(PreferenceStoreTest, LosingTheFocusCommitsWhatWasFlushedWithoutWaitingForTheFrameToEnd)
+{
+    PreferenceStore& store = Reopen();
+    Scene scene;
+    VirtualHost host(scene, {}, HostServices(&store, nullptr));
+    store.SetString("playerInfo", "saved as the game goes to the background");
+    store.Flush();
+    host.SetFocus(false);
+    EXPECT_FALSE(store.HasUncommitted());
 }
 
 TEST_F(PreferenceStoreTest, AKillBetweenFramesLosesNothingFlushedAndAKillInsideOneKeepsNoneOfIt)
