@@ -5,6 +5,7 @@
 #include "engine/text/Localization.h"
 #include "engine/ui/Image.h"
 #include "foundation/boot/GameManager.h"
+#include "foundation/content/JsonWriter.h"
 #include "foundation/presentation/UIManager.h"
 #include "play/ClientManager.h"
 #include "progress/PlayerData.h"
@@ -33,6 +34,20 @@ public:
     std::optional<UIView*> viewAtStart;
 };
 
+// A part of the player's state that saves as soon as it has loaded, as parts granting their
+// first-start content do.
+class VisitsPart final : public PlayerDataPart
+{
+public:
+    std::string_view Key() const override { return "playerInfo"; }
+
+protected:
+    void ReadDocument(JsonReader& /*document*/) override {}
+    void WriteDocument(JsonWriter& document) const override { document.Write("visits", 1); }
+    void SetNewPlayerState() override {}
+    void OnLoaded() override { Save(); }
+};
+
 struct LoadingManagerTest : ::testing::Test
 {
     testing_support::GameScene game;
@@ -54,7 +69,9 @@ struct LoadingManagerTest : ::testing::Test
             managers.AddChild("GameManager").AddComponent<GameManager>();
             managers.AddChild("UIManager").AddComponent<UIManager>();
             managers.AddChild("ClientManager").AddComponent<ClientManager>();
-            managers.AddChild("PlayerData").AddComponent<PlayerData>();
+            engine::Object& player = managers.AddChild("PlayerData");
+            player.AddComponent<VisitsPart>();
+            player.AddComponent<PlayerData>();
             managers.AddChild("LoadingManager").AddComponent<LoadingManager>();
             engine::Object& canvas = AddCanvas(scene);
             loading = &AddView<LoadingView>(canvas, "loading");
@@ -104,6 +121,8 @@ TEST_F(LoadingManagerTest, TheBootShowsTheLoadingScreenWaitsForConsentThenOpensH
     EXPECT_NEAR(engine::Time::Now() - assetsDone, 1, 2 * engine::VirtualHost::kFrame);
 
     ASSERT_TRUE(game.RunUntil([&] { return home->IsOpened(); }));
+    EXPECT_TRUE(PlayerData::IsLoaded());
+    EXPECT_EQ(game.store.GetString("playerInfo"), R"({"visits":1})");
     EXPECT_TRUE(Current(home));
     EXPECT_FALSE(loading->IsOpened());
     EXPECT_FALSE(game.scene.IsQuitRequested());
@@ -129,6 +148,8 @@ TEST_F(LoadingManagerTest, TheGameSpeaksFrenchOnFrenchDevicesAndEnglishOnAllOthe
 
 TEST_F(LoadingManagerTest, UnusableContentStopsTheBootWithOneLineAndAFailingExitStatus)
 {
+    const std::string saved = R"({"visits":7})";
+    game.store.SetString("playerInfo", saved);
     Build(false);
     game.services.PublisherRecord().Start({});
     ASSERT_TRUE(game.RunUntilLoaded([&] { return game.scene.IsQuitRequested(); }));
@@ -143,6 +164,10 @@ TEST_F(LoadingManagerTest, UnusableContentStopsTheBootWithOneLineAndAFailingExit
         game.host.Frame();
     EXPECT_FALSE(home->IsOpened()) << "no screen follows the loading screen";
     EXPECT_TRUE(Current(loading));
+    EXPECT_FALSE(PlayerData::IsLoaded());
+    game.scene.SetFocus(false);
+    game.scene.NotifyQuit();
+    EXPECT_EQ(game.store.GetString("playerInfo"), saved) << "the player's progress is neither read nor saved";
 }
 
 } // namespace
