@@ -30,6 +30,7 @@ public:
     bool Load();
     // The first template with that id, or none.
     std::shared_ptr<MissionData> GetMission(std::string_view id) const;
+    const std::vector<std::shared_ptr<MissionData>>& AllMissions() const { return m_missionDatas; }
 
     // Draws missions until the player holds MISSION_COUNT.
     void CreateMissions();

@@ -12,7 +12,20 @@
 #include "foundation/presentation/VFXManager.h"
 #include "foundation/utils/Pool.h"
 #include "play/ClientManager.h"
+#include "play/IngredientManager.h"
+#include "play/LevelManager.h"
+#include "progress/MissionManager.h"
+#include "progress/NotificationManager.h"
+#include "progress/PlayerCollection.h"
+#include "progress/PlayerCurrency.h"
 #include "progress/PlayerData.h"
+#include "progress/PlayerInfo.h"
+#include "progress/PlayerMenu.h"
+#include "progress/PlayerMissions.h"
+#include "progress/PlayerRewards.h"
+#include "progress/PlayerTutorial.h"
+#include "progress/ProfileManager.h"
+#include "progress/RewardManager.h"
 #include "progress/SaveManager.h"
 #include "scene/Sounds.h"
 #include "scene/Stage.h"
@@ -35,8 +48,8 @@ BackgroundColorData BackgroundColors()
             .EveningTime = 18};
 }
 
-// Each manager on an object of its own, in the order of their start steps: the
-// loading manager's start runs the boot, so it comes after every manager it uses.
+} // namespace
+
 void BuildManagers(engine::Scene& scene, engine::Canvas& canvas)
 {
     engine::Object& managers = scene.CreateObject("Managers");
@@ -51,11 +64,23 @@ void BuildManagers(engine::Scene& scene, engine::Canvas& canvas)
     managers.AddChild("ParticleManager").AddComponent<ParticleManager>();
     managers.AddChild("VFXManager").AddComponent<VFXManager>().SetBackgroundColorData(BackgroundColors());
     managers.AddChild("ClientManager").AddComponent<ClientManager>();
-    managers.AddChild("PlayerData").AddComponent<PlayerData>();
+    managers.AddChild("IngredientManager").AddComponent<IngredientManager>();
+    managers.AddChild("RewardManager").AddComponent<RewardManager>();
+    managers.AddChild("LevelManager").AddComponent<LevelManager>();
+    managers.AddChild("MissionManager").AddComponent<MissionManager>();
+    managers.AddChild("ProfileManager").AddComponent<ProfileManager>();
+    managers.AddChild("NotificationManager").AddComponent<NotificationManager>();
+    engine::Object& player = managers.AddChild("PlayerData");
+    player.AddComponent<PlayerInfo>();
+    player.AddComponent<PlayerCollection>();
+    player.AddComponent<PlayerCurrency>();
+    player.AddComponent<PlayerRewards>();
+    player.AddComponent<PlayerMenu>();
+    player.AddComponent<PlayerMissions>();
+    player.AddComponent<PlayerTutorial>();
+    player.AddComponent<PlayerData>();
     managers.AddChild("LoadingManager").AddComponent<LoadingManager>();
 }
-
-} // namespace
 
 void BuildGameScene(engine::Scene& scene)
 {

@@ -7,9 +7,17 @@
 #include "engine/text/Localization.h"
 #include "foundation/boot/InitAssetsCommandAction.h"
 #include "foundation/boot/InitQuillonSDKCommandAction.h"
+#include "foundation/content/LevelData.h"
 #include "foundation/presentation/UIManager.h"
 #include "play/ClientManager.h"
+#include "play/IngredientManager.h"
+#include "play/LevelManager.h"
+#include "progress/MissionManager.h"
+#include "progress/NotificationManager.h"
 #include "progress/PlayerData.h"
+#include "progress/PlayerTutorial.h"
+#include "progress/ProfileManager.h"
+#include "progress/RewardManager.h"
 #include "screens/LoadingView.h"
 
 #include <array>
@@ -21,6 +29,15 @@ namespace {
 
 constexpr std::array<std::string_view, 2> kTextSheets{"Texts/Interface", "Texts/Content"};
 constexpr float kFirstViewDelay = 1;
+// The tutorial phase from which the game reminds the player to come back.
+constexpr std::int32_t kRemindersPhase = 2;
+
+// The player's tutorial phase: 0 on the very first run.
+std::int32_t TutorialPhase()
+{
+    const PlayerTutorial* tutorial = PlayerData::Part<PlayerTutorial>();
+    return tutorial ? tutorial->CurrentPhase() : 0;
+}
 
 } // namespace
 
@@ -36,6 +53,20 @@ void LoadingManager::LoadContent()
 {
     // Clients come first: levels resolve their client ids against that catalog.
     m_content.Require(ClientManager::Instance()->Load(), "Data/clients");
+    m_content.Require(IngredientManager::Instance()->Load(),
+                      "Data/ingredients, Data/obstacles or Data/LevelCurve");
+    m_content.Require(RewardManager::Instance()->Load(), "Data/rewards");
+    LevelManager& levels = *LevelManager::Instance();
+    if (!levels.Load())
+        m_content.AddProblem("Data/worlds or Data/levels");
+    else if (levels.Worlds().empty())
+        m_content.AddProblem("no playable world");
+    MissionManager& missions = *MissionManager::Instance();
+    if (!missions.Load())
+        m_content.AddProblem("Data/missions");
+    else if (missions.AllMissions().empty())
+        m_content.AddProblem("no mission template");
+    m_content.Require(ProfileManager::Instance()->Load(), "Data/profiles");
 }
 
 void LoadingManager::SetupLocalization()
@@ -79,12 +110,21 @@ void LoadingManager::OnStartupStackComplete()
         return;
     }
     PlayerData::Instance()->Load();
+    if (TutorialPhase() >= kRemindersPhase)
+        NotificationManager::Instance()->Setup();
     Invoke([this] { DelayEndStack(); }, kFirstViewDelay);
 }
 
 void LoadingManager::DelayEndStack()
 {
-    UIManager::Instance()->OpenView("home");
+    if (TutorialPhase() != 0) {
+        UIManager::Instance()->OpenView("home");
+        return;
+    }
+    // The first run plays the built-in tutorial level, a record of its own rather than the
+    // catalog's, so the view shares it.
+    UIManager::Instance()->OpenView("game", std::shared_ptr<const LevelData>(LevelData::GetLevelTutorial()));
+    engine::DeviceServices::Current()->GetAnalytics().LogEvent(engine::Analytics::kTutorialBegin);
 }
 
 void LoadingManager::StopBoot()

@@ -17,13 +17,16 @@ namespace morsel {
 // The start sequence, in order:
 //   1. the "loading" view opens;
 //   2. the text sheets are read and the language chosen from the device's;
-//   3. the content catalogs load, each noting in the content report when it is unusable
-//      (clients before levels, which resolve client ids);
+//   3. the content catalogs load: clients (before the levels, which resolve client ids),
+//      ingredients and obstacles, rewards, worlds with their levels, missions and profiles;
+//      each notes in the content report when it is unusable, as is content without a
+//      playable world or a mission template;
 //   4. the boot stack runs: the publisher's consent, then the asset groups and piece templates;
-//   5. when the content has proved usable, the player's state loads and its reminders are set
-//      up; otherwise the boot stops with one line and a failing exit status, before anything
-//      reads or writes the player's progress;
-//   6. one second later, the first real view opens.
+//   5. when the content has proved usable, the player's state loads, and from the second
+//      tutorial phase on the reminders are set up; otherwise the boot stops with one line and
+//      a failing exit status, before anything reads or writes the player's progress;
+//   6. one second later the first real view opens: home, or on the very first run the
+//      in-level screen with the built-in tutorial level.
 class LoadingManager final : public Singleton<LoadingManager>
 {
 public:

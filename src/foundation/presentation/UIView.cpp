@@ -4,10 +4,25 @@
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
+#include "foundation/presentation/SoundManager.h"
 
 #include <algorithm>
 
 namespace morsel {
+namespace {
+
+constexpr std::string_view kSilence = "none";
+
+void PlayTransitionSound(const std::string& sound)
+{
+    if (sound == kSilence)
+        return;
+    // A scene without sound, as a tool or a test may build, keeps its views silent.
+    if (SoundManager* sounds = SoundManager::Instance())
+        sounds->PlaySound(sound);
+}
+
+} // namespace
 
 UIView::UIView(const UIView& other)
     : Component(other), m_viewId(other.m_viewId), m_fadingTime(other.m_fadingTime),
@@ -44,11 +59,13 @@ void UIView::Open(std::any parameters)
     m_opened = true;
     m_group->SetBlocksRaycasts(true);
     StartRoutine(Appear(true));
+    PlayTransitionSound(m_openingSound);
 }
 
 void UIView::Close()
 {
     StartRoutine(Appear(false));
+    PlayTransitionSound(m_closingSound);
 }
 
 void UIView::OpenComplete()

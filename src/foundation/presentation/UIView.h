@@ -54,7 +54,9 @@ public:
 
     virtual void Initialize() {}
     // Shows the view with a parameter that it keeps until the next Open. Catalog records go
-    // by pointer (a const LevelData*), since the catalog owns them; other values go by value.
+    // by pointer (a const LevelData*), since the catalog owns them; a record made at run time,
+    // such as the tutorial level, by shared pointer (a std::shared_ptr<const LevelData>);
+    // other values go by value.
     virtual void Open(std::any parameters);
     // Starts the disappear transition; the view stays opened, swallowing touches, until it ends.
     virtual void Close();

@@ -5,6 +5,7 @@
 #include "support/LogCapture.h"
 
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 
 using namespace morsel;
@@ -62,6 +63,28 @@ TEST_F(InitAssetsCommandActionTest, EveryGroupCountsOnceFinishedAndThePicturesSt
     EXPECT_GT(loaded, 100u) << "every picture group, from the folder of its kind of address";
     game.host.Run(0.5f);
     EXPECT_EQ(Loader().LoadedSpriteCount(), loaded) << "the loads are kept";
+}
+
+TEST_F(InitAssetsCommandActionTest, APictureThatFailsIsLoggedByItsAddressAndStillCounts)
+{
+    const auto root = std::filesystem::path(::testing::TempDir()) / "morsel-broken-picture";
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "Clients");
+    std::filesystem::copy_file(std::filesystem::path(MORSEL_TEST_ASSETS) / "Clients" / "01_01_hen.png",
+                               root / "Clients" / "01_01_hen.png");
+    std::ofstream(root / "Clients" / "02_01_mouse.png") << "not a picture";
+    Loader().SetRoot(root);
+    Templates("GridShape", 1);
+    Templates("RequestShape", 1);
+
+    step.Execute();
+    ASSERT_TRUE(game.RunUntilLoaded([&] { return completions > 0; }));
+    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(log.Contains("cannot load the picture Clients/02_01_mouse.png"));
+    EXPECT_FALSE(log.Contains("cannot load the picture Clients/01_01_hen.png"));
+    EXPECT_EQ(Loader().LoadedSpriteCount(), 1u) << "the group keeps what did load";
+    EXPECT_TRUE(content.IsUsable());
+    std::filesystem::remove_all(root);
 }
 
 TEST_F(InitAssetsCommandActionTest, ContentWithoutTrayOrRequestTemplatesIsUnusable)

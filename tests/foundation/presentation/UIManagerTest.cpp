@@ -1,8 +1,10 @@
 #include "foundation/presentation/UIManager.h"
 
 #include "engine/assets/PackedResources.h"
+#include "foundation/presentation/SoundManager.h"
 #include "support/GameScene.h"
 #include "support/LogCapture.h"
+#include "support/TestClips.h"
 #include "support/ViewScene.h"
 
 #include <filesystem>
@@ -160,6 +162,39 @@ TEST_F(UIManagerTest, ClosingTheCurrentViewLeavesNoneUnlessARequestIsPending)
     manager->CloseView("game");
     Settle();
     EXPECT_EQ(manager->CurrentView(), &View("home"));
+}
+
+TEST_F(UIManagerTest, ViewsSoundAsTheyOpenAndEachTimeTheyAreAskedToClose)
+{
+    Build();
+    auto& sounds = game.scene.CreateObject("Sound").AddComponent<SoundManager>();
+    sounds.SetSoundList({
+        {.id = "sfx_panel", .clip = testing_support::ClipOf(5), .maxSources = 3, .soundGroup = "Effects"},
+        {.id = "sfx_lose", .clip = testing_support::ClipOf(5), .maxSources = 3, .soundGroup = "Effects"},
+    });
+    const auto playing = [&](const std::string& id) {
+        std::vector<engine::AudioSource*> sources;
+        game.scene.Find("Sound/" + id)->GetComponentsInChildren(sources, true);
+        return std::count_if(sources.begin(), sources.end(),
+                             [](auto* source) { return source->IsPlaying(); });
+    };
+    View("home").SetClosingSound("sfx_lose");
+    View("shop").SetOpeningSound("none");
+    game.host.Frame(); // the sound manager starts
+
+    manager->OpenView("home");
+    EXPECT_EQ(playing("sfx_panel"), 1) << "the default opening sound";
+    Settle();
+    manager->OpenViewAdditive("shop");
+    EXPECT_EQ(playing("sfx_panel"), 1) << "a view that opens in silence";
+
+    manager->OpenView("loading");
+    game.host.Frame();
+    manager->OpenView("game");
+    EXPECT_EQ(playing("sfx_lose"), 2) << "each request during the close closes the view again";
+    Settle();
+    EXPECT_TRUE(Shown("game"));
+    EXPECT_EQ(playing("sfx_panel"), 2);
 }
 
 TEST_F(UIManagerTest, IdsOutsideTheTableFindNoViewAndAreReported)
