@@ -4,7 +4,6 @@
 #include "foundation/content/ContentFile.h"
 #include "foundation/content/FileRecords.h"
 #include "progress/PlayerCollection.h"
-#include "support/ContentRecords.h"
 #include "support/LogCapture.h"
 #include "support/PackedFolder.h"
 #include "support/PlayerBoot.h"
@@ -33,7 +32,9 @@ const char* const kCurve = R"({"PrecomputedValues": [{"X": 1, "Value": 20}, {"X"
 
 struct IngredientManagerTest : ::testing::Test
 {
-    PackedFolder folder = PackedFolder::Empty(testing_support::FolderFor("ingredient_manager"));
+    // A folder of the test's own: the tests of a suite run side by side.
+    PackedFolder folder = PackedFolder::Empty(
+        std::string("ingredient_manager_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     PlayerBoot boot;
     IngredientManager* manager = nullptr;
 

@@ -32,7 +32,7 @@ struct MissionManagerTest : ::testing::Test
         game.folder.Write("Data/missions.json", kMissions);
     }
 
-    ProgressScene game{testing_support::FolderFor("mission_manager")};
+    ProgressScene game{"mission_manager"};
     LogCapture log;
 
     // One mission of each template; the views are absent, so an announcement is a line of the log.

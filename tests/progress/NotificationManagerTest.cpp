@@ -24,7 +24,7 @@ struct NotificationManagerTest : ::testing::Test
             game.CopyShipped(std::string(file));
     }
 
-    ProgressScene game{testing_support::FolderFor("notification_manager")};
+    ProgressScene game{"notification_manager"};
     engine::NotificationsRecorder& notifications = game.services.NotificationsRecord();
     NotificationManager* manager = nullptr;
     engine::LocalTime written; // when the documents were stored

@@ -29,7 +29,7 @@ struct PlayerCollectionTest : ::testing::Test
         game.folder.Write("Data/LevelCurve.json", testing_support::LevelCurveFile({20, 30, 40}));
     }
 
-    ProgressScene game{testing_support::FolderFor("player_collection")};
+    ProgressScene game{"player_collection"};
     int newIngredients = 0;
     engine::Subscription obtained =
         PlayerCollection::OnNewIngredientObtained.Subscribe([this] { ++newIngredients; });

@@ -25,7 +25,7 @@ struct PlayerMenuTest : ::testing::Test
         WriteIngredients(false);
     }
 
-    ProgressScene game{testing_support::FolderFor("player_menu")};
+    ProgressScene game{"player_menu"};
 
     // The catalog, whose last two ingredients are given at start when told.
     void WriteIngredients(bool more) const

@@ -34,7 +34,7 @@ struct PlayerMissionsTest : ::testing::Test
         game.folder.Write("Data/missions.json", kMissions);
     }
 
-    ProgressScene game{testing_support::FolderFor("player_missions")};
+    ProgressScene game{"player_missions"};
     ScriptedRandom* random = nullptr;
 
     // A start of the game in that tutorial phase, drawing the scripted missions: template

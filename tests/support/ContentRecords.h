@@ -2,7 +2,6 @@
 
 #include <array>
 #include <fmt/format.h>
-#include <gtest/gtest.h>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,14 +13,6 @@ inline constexpr std::array<std::string_view, 9> kContentFiles{
     "Data/clients.json",    "Data/ingredients.json", "Data/obstacles.json",
     "Data/LevelCurve.json", "Data/rewards.json",     "Data/worlds.json",
     "Data/levels.json",     "Data/missions.json",    "Data/profiles.json"};
-
-// A name of the running test's own for its folder of files, since the tests of one suite run
-// side by side in separate processes.
-inline std::string FolderFor(std::string_view name)
-{
-    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    return fmt::format("{}_{}", name, test ? test->name() : "");
-}
 
 // Small content files of a test's own, as the text of the file.
 struct IngredientRecord
