@@ -24,7 +24,6 @@ public:
 
     void OnRectChanged() override { MarkDirty(); }
     void OnChildrenChanged() override { MarkDirty(); }
-    void OnLateUpdate() override;
 
 protected:
     void Apply() override;

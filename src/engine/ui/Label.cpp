@@ -3,8 +3,16 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/text/FontLibrary.h"
+#include "engine/ui/LayoutUtility.h"
 
 namespace engine {
+
+void Label::Changed()
+{
+    m_layoutDirty = true;
+    if (IsCreated())
+        layout::MarkLayoutDirty(GetObject());
+}
 
 void Label::SetText(std::string text)
 {

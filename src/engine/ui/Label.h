@@ -73,7 +73,8 @@ public:
 private:
     // Lays the text out if needed; false without a font.
     bool EnsureLayout();
-    void Changed() { m_layoutDirty = true; }
+    // The text or its style changed: lay it out anew, and tell the layout around it.
+    void Changed();
 
     std::string m_text;
     bool m_rich = true;

@@ -101,7 +101,7 @@ TEST_F(LinearLayoutGroupTest, TextsAndPicturesAskForTheirOwnSize)
     const float shortWidth = pill.Rect().Size().x;
     EXPECT_GT(shortWidth, 20);
     label.SetText("12 345");
-    Frame(); // a text does not tell layout it changed: the fitter sees it by the frame's end
+    Frame(); // the new text tells the fitter, which resizes at the frame's layout
     EXPECT_GT(pill.Rect().Size().x, shortWidth * 2);
     EXPECT_NEAR(pill.Rect().Size().x, label.PreferredSize().x, 1e-3);
 
