@@ -3,9 +3,12 @@
 #include "foundation/content/Constants.h"
 #include "foundation/content/ContentFile.h"
 #include "foundation/content/FileRecords.h"
+#include "foundation/presentation/UIManager.h"
 #include "progress/PlayerCollection.h"
 #include "progress/PlayerData.h"
 #include "progress/PlayerInfo.h"
+#include "progress/PlayerMissions.h"
+#include "progress/PlayerTutorial.h"
 
 #include <algorithm>
 #include <cmath>
@@ -76,6 +79,89 @@ void LevelManager::Setup(std::shared_ptr<const LevelData> level)
     m_attacked = m_usedBin = m_shouldCompleteRandomRequest = m_watchedAds = m_boughtTurns = m_isDragging =
         false;
     m_sawFailMessage = false;
+    m_addedTurns = 0;
+}
+
+void LevelManager::UseTurn()
+{
+    m_turn = StartRoutine(UseTurnCoroutine());
+}
+
+void LevelManager::ReduceTurn(bool fromClient)
+{
+    // The first-run tutorial level never runs out of turns.
+    if (PlayerData::Part<PlayerTutorial>()->CurrentPhase() == 0)
+        return;
+    --m_turnsLeft;
+    m_onTurnChanged.Raise(fromClient);
+}
+
+void LevelManager::AddTurns(std::int32_t turns)
+{
+    m_turnsLeft += turns;
+    m_addedTurns += turns;
+    m_onTurnChanged.Raise(false);
+}
+
+void LevelManager::AddClient(bool fromClient)
+{
+    ++m_totalClients;
+    ++m_clientsLeft;
+    m_onClientsChanged.Raise(fromClient);
+}
+
+void LevelManager::CompleteLevel()
+{
+    UIManager::Instance()->OpenViewAdditive("success");
+    RecordVictory();
+}
+
+void LevelManager::FailLevel()
+{
+    if (!m_sawFailMessage) {
+        m_sawFailMessage = true;
+        UIManager::Instance()->OpenViewAdditive("message_fail");
+        return;
+    }
+    UIManager::Instance()->OpenViewAdditive("fail");
+}
+
+void LevelManager::EndLevel()
+{
+    StopAllRoutines();
+    m_turn = {};
+    m_canPlay = false;
+    m_isDragging = false;
+}
+
+void LevelManager::RecordVictory()
+{
+    PlayerInfo& info = *PlayerData::Part<PlayerInfo>();
+    const auto world = CurrentWorld();
+    const auto levelCount = static_cast<std::int32_t>(world->Levels.size());
+    if (m_isHardMode) {
+        if (IsLatestLevelUnlocked(*m_currentLevel, true) &&
+            info.GetHardModeLevelIndex(world->Id) < levelCount)
+            info.IncreaseHardModeLevelIndex(world->Id);
+    } else if (info.LastWorldIndex() == info.SelectedWorldIndex() &&
+               CurrentLevelIndex() == info.LastLevelIndex()) {
+        if (info.LastLevelIndex() < levelCount - 1) {
+            info.SetLastLevelIndex(info.LastLevelIndex() + 1);
+        } else {
+            info.SetLastLevelIndex(0);
+            info.SetLastWorldIndex(info.LastWorldIndex() + 1);
+            PlayerTutorial& tutorial = *PlayerData::Part<PlayerTutorial>();
+            tutorial.SetWorldChanged(true);
+            tutorial.Save();
+        }
+    }
+    auto& completed = m_isHardMode ? info.CompletedHardLevels() : info.CompletedLevels();
+    if (std::find(completed.begin(), completed.end(), m_currentLevel->Id) == completed.end())
+        completed.push_back(m_currentLevel->Id);
+    info.Save();
+    PlayerMissions& missions = *PlayerData::Part<PlayerMissions>();
+    missions.IncreaseLevelProgression(m_usedBin, m_attacked);
+    missions.Save();
 }
 
 std::int32_t LevelManager::TotalClients() const

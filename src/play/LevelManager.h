@@ -1,24 +1,34 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Weak.h"
+#include "foundation/content/IngredientTypeUtils.h"
 #include "foundation/content/LevelData.h"
 #include "foundation/content/WorldData.h"
 #include "foundation/utils/Singleton.h"
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace morsel {
 
+class Client;
 struct ClientData;
 
 // The level controller. It holds the worlds and their levels for the whole run, which world
 // is chosen and whether it is played in hard mode, answers which worlds and levels the
-// player's progress unlocks, and keeps the counters of the level being played.
+// player's progress unlocks, keeps the counters of the level being played, runs the turn
+// after every placed piece or use of the bin, brings in the boss and decides the end.
 class LevelManager final : public Singleton<LevelManager>
 {
 public:
+    // The clients left or their total changed; true when a client's attack changed them.
+    engine::Event<bool>& OnClientsChanged() { return m_onClientsChanged; }
+    // The turns left changed; true when a client's attack took the turn.
+    engine::Event<bool>& OnTurnChanged() { return m_onTurnChanged; }
     // The chosen world changed; it carries the current world.
     engine::Event<std::shared_ptr<const WorldData>>& OnWorldChanged() { return m_onWorldChanged; }
 
@@ -37,6 +47,32 @@ public:
     // with the owned cards' bonus, the boss to come, and the level's records cleared.
     void Setup(std::shared_ptr<const LevelData> level);
 
+    // Plays one turn: starts the turn routine, whose first step runs before this returns.
+    void UseTurn();
+    // One turn less, with no lower bound; nothing while the first-run tutorial is played.
+    void ReduceTurn(bool fromClient);
+    // Turns given by the continue offer; they count in the turns left but not in the total.
+    void AddTurns(std::int32_t turns);
+    // One more ordinary client to feed, seated at once while the row has a free place.
+    void AddClient(bool fromClient);
+    // The level is won: opens the results and records the progress.
+    void CompleteLevel();
+    // The level is lost: the continue offer the first time, the results afterwards.
+    void FailLevel();
+    // The player leaves the level: the running turn stops with every routine it started,
+    // so that nothing of it reaches the next screen or level.
+    void EndLevel();
+
+    // The turn: input off, a turn less, a scan, expiring ingredients, the clients' own
+    // turns, a scan, the boss's entrance, the end check, input on.
+    engine::Routine UseTurnCoroutine();
+    // Feeds every client whose request lies on the board, scanning again while new
+    // requests appear.
+    engine::Routine CheckForMatchingShapesCoroutine();
+    // Adds the points to the client's satiety; a full client is counted, drops its loot
+    // and is replaced or leaves with its slot.
+    engine::Routine CompleteClientRequestCoroutine(engine::Weak<Client> client, float satietyPoints);
+
     // The level being played: a catalog level or the first-run tutorial's.
     const std::shared_ptr<const LevelData>& CurrentLevel() const { return m_currentLevel; }
     // Its place in the current world, or -1 when it is not one of its levels.
@@ -53,6 +89,16 @@ public:
     std::int32_t TotalTurns() const { return m_totalTurns; }
     // May fall below 0.
     std::int32_t TurnsLeft() const { return m_turnsLeft; }
+    // Set by the free-turn effect, which then raises OnTurnChanged itself.
+    void SetTurnsLeft(std::int32_t turns) { m_turnsLeft = turns; }
+    // Turns the continue offer added since the level was set up.
+    std::int32_t AddedTurns() const { return m_addedTurns; }
+    // Ordinary clients still to feed, without the boss.
+    std::int32_t OrdinaryClientsLeft() const { return m_clientsLeft; }
+    // The boss has still to be fed.
+    bool BossLeft() const { return m_bossLeft > 0; }
+    // The level's boss has still to come to the table.
+    bool HasBoss() const { return m_hasBoss; }
 
     // The board takes a piece or the bin.
     bool CanPlay() const { return m_canPlay; }
@@ -93,7 +139,11 @@ public:
 private:
     // The world's place in the list, or -1.
     std::int32_t PositionOf(const WorldData& world) const;
+    // The progress a won level earns.
+    void RecordVictory();
 
+    engine::Event<bool> m_onClientsChanged;
+    engine::Event<bool> m_onTurnChanged;
     engine::Event<std::shared_ptr<const WorldData>> m_onWorldChanged;
     std::vector<std::shared_ptr<const WorldData>> m_worldDatas;
     std::int32_t m_totalClients = 0;
@@ -104,8 +154,16 @@ private:
     std::int32_t m_bossLeft = 0;
     // The boss's entrance is still to come.
     bool m_hasBoss = false;
+    // Ingredient ids whose effect, and types whose level bonus, the current match applied.
+    std::vector<std::string> m_appliedIngredientEffects;
+    std::vector<IngredientType> m_appliedIngredientType;
+    // A request appeared during the running scan, so the board is scanned again.
+    bool m_createdNewRequest = false;
     // The continue offer was shown in this level.
     bool m_sawFailMessage = false;
+    std::int32_t m_addedTurns = 0;
+    // The running turn, stopped when the level is left.
+    engine::RoutineHandle m_turn;
     std::shared_ptr<const LevelData> m_currentLevel;
     bool m_isHardMode = false;
     bool m_canPlay = false;
