@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "foundation/content/TutorialRefPosUtils.h"
+#include "foundation/presentation/UIView.h"
+
+#include <map>
+
+namespace engine {
+class RectTransform;
+class Typewriter;
+} // namespace engine
+
+namespace morsel {
+
+// The "tutorial" overlay: darkens the screen but for a hole over what the current step
+// explains, and reveals the step's messages one tap at a time in a popup. The game's time
+// stands still while it is shown. It moves on by itself only through steps that say so; the
+// others end when it closes, and the game moves on once the player has done what they ask.
+//
+// Children: "Background/SafeArea/Unmask" (the hole), "SafeArea/Popup" with "Text" (a
+// typewriter label), "SafeArea/Placeholders/..." (one rectangle per place a step names), and
+// "Button" (a full-screen button).
+class TutorialView final : public UIView
+{
+public:
+    TutorialView() = default;
+    TutorialView(const TutorialView& other) : UIView(other) {}
+
+    void Initialize() override;
+    void Open(std::any parameters) override;
+    void OpenComplete() override;
+    void Close() override;
+
+    void RefreshView();
+    void OnClick();
+
+private:
+    engine::RectTransform& Placeholder(TutorialRefPos position) const;
+
+    engine::Typewriter* m_text = nullptr;
+    engine::RectTransform* m_mask = nullptr;
+    engine::RectTransform* m_popup = nullptr;
+    int m_currentMessage = 0;
+    std::map<TutorialRefPos, engine::RectTransform*> m_placeholderRects;
+    engine::Subscription m_click;
+};
+
+} // namespace morsel
