@@ -31,6 +31,7 @@
 #include "scene/Stage.h"
 #include "scene/kit/Theme.h"
 #include "scene/layouts/LoadingLayout.h"
+#include "scene/particles/LevelParticles.h"
 
 namespace morsel {
 namespace {
@@ -61,7 +62,9 @@ void BuildManagers(engine::Scene& scene, engine::Canvas& canvas)
     managers.AddChild("UIManager").AddComponent<UIManager>().SetTargetCanvas(&canvas);
     managers.AddChild("Pool").AddComponent<Pool>();
     managers.AddChild("HapticManager").AddComponent<HapticManager>();
-    managers.AddChild("ParticleManager").AddComponent<ParticleManager>();
+    engine::Object& particles = managers.AddChild("ParticleManager");
+    particles.AddComponent<ParticleManager>().SetParticlesList(
+        BuildLevelParticles(particles.AddChild("Templates")));
     managers.AddChild("VFXManager").AddComponent<VFXManager>().SetBackgroundColorData(BackgroundColors());
     managers.AddChild("ClientManager").AddComponent<ClientManager>();
     managers.AddChild("IngredientManager").AddComponent<IngredientManager>();
