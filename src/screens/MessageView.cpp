@@ -1,0 +1,52 @@
+#include "screens/MessageView.h"
+
+#include "engine/core/Object.h"
+#include "engine/ui/Label.h"
+#include "foundation/presentation/HapticManager.h"
+#include "screens/MessageContent.h"
+
+#include <string>
+
+namespace morsel {
+
+void MessageView::Initialize()
+{
+    m_text = &GetObject().Get<engine::Label>("Popup/Text");
+    m_confirmButtonContainer = &GetObject().Get("Popup/BottomButtons/ConfirmButtonContainer");
+}
+
+void MessageView::Open(std::any parameters)
+{
+    UIView::Open(std::move(parameters));
+    if (const auto* text = std::any_cast<std::string>(&Parameters())) {
+        m_text->SetText(*text);
+        m_confirmAction = nullptr;
+    } else if (const auto* content = std::any_cast<MessageContent>(&Parameters())) {
+        m_text->SetText(content->Text);
+        m_confirmAction = content->ConfirmAction;
+    }
+    m_confirmButtonContainer->SetActive(static_cast<bool>(m_confirmAction));
+}
+
+void MessageView::Close()
+{
+    UIView::Close();
+}
+
+// The action may open another popup or close this one's opener: it runs on a copy, and the
+// popup closes after it.
+void MessageView::OnConfirmButton()
+{
+    if (std::function<void()> action = m_confirmAction)
+        action();
+    Close();
+}
+
+void MessageView::OnBackgroundClose()
+{
+    Close();
+    if (HapticManager* haptics = HapticManager::Instance())
+        haptics->HapticSelection();
+}
+
+} // namespace morsel
