@@ -1,10 +1,17 @@
 #include "play/IngredientManager.h"
 
+#include "engine/core/Random.h"
 #include "foundation/content/Constants.h"
 #include "foundation/content/ContentFile.h"
 #include "foundation/content/FileRecords.h"
+#include "foundation/utils/ListUtils.h"
+#include "play/BottomContainer.h"
+#include "play/ClientManager.h"
+#include "play/Grid.h"
+#include "play/LevelManager.h"
 #include "progress/PlayerCollection.h"
 #include "progress/PlayerData.h"
+#include "progress/PlayerMenu.h"
 
 #include <algorithm>
 
@@ -18,6 +25,25 @@ std::shared_ptr<const IngredientData> FirstWithId(const IngredientManager::Ingre
         if (ingredient->Id == id)
             return ingredient;
     return nullptr;
+}
+
+// What the clients at the table show in their requests.
+IngredientManager::IngredientList RequestIngredients()
+{
+    return {};
+}
+
+// What lies on the board and in the tray, each list as it is: an ingredient in both counts twice.
+IngredientManager::IngredientList BoardAndTrayIngredients()
+{
+    IngredientManager::IngredientList pool;
+    if (const Grid* grid = Grid::Instance())
+        pool = grid->GetCurrentIngredients();
+    if (const BottomContainer* tray = BottomContainer::Instance()) {
+        const auto offered = tray->GetCurrentIngredients();
+        pool.insert(pool.end(), offered.begin(), offered.end());
+    }
+    return pool;
 }
 
 bool Owns(std::string_view id)
@@ -62,6 +88,82 @@ bool IngredientManager::Load()
     else
         usable = false;
     return usable;
+}
+
+void IngredientManager::Setup()
+{
+    m_ingredientCounts.clear();
+    m_currentIngredients.clear();
+    const LevelManager* levels = LevelManager::Instance();
+    const PlayerMenu* menu = PlayerData::Part<PlayerMenu>();
+    if (levels && levels->CurrentLevel() && menu)
+        m_currentIngredients = menu->GetIngredients(*levels->CurrentLevel());
+}
+
+IngredientManager::IngredientList IngredientManager::GetRandomIngredients(int count, bool isRequest)
+{
+    IngredientList candidates = m_currentIngredients;
+    const float draw = engine::Random::Game().Value();
+    IngredientList result;
+    if (!isRequest) {
+        if (draw <= Constants::REQUEST_INGREDIENT_CHANCE)
+            result = RequestIngredients();
+        else {
+            if (candidates.size() >= 2)
+                DropMostUsed(candidates);
+            result = candidates;
+        }
+    } else {
+        result = candidates;
+        if (draw <= Constants::GRID_INGREDIENT_CHANCE)
+            if (IngredientList pool = BoardAndTrayIngredients(); !pool.empty())
+                result = std::move(pool);
+    }
+    // Nothing to draw from: the level's own ingredients.
+    if (result.empty())
+        result = m_currentIngredients;
+
+    ListUtils::Shuffle(result);
+    if (result.size() > static_cast<std::size_t>(std::max(count, 0)))
+        result.resize(static_cast<std::size_t>(std::max(count, 0)));
+    if (!isRequest)
+        for (const auto& ingredient : result)
+            CountUse(ingredient);
+    return result;
+}
+
+// The last entry with the highest count wins a tie; its count starts over.
+void IngredientManager::DropMostUsed(IngredientList& candidates)
+{
+    if (m_ingredientCounts.empty())
+        return;
+    std::size_t winner = 0;
+    std::int32_t best = 0;
+    for (std::size_t i = 0; i < m_ingredientCounts.size(); ++i)
+        if (m_ingredientCounts[i].second >= best) {
+            best = m_ingredientCounts[i].second;
+            winner = i;
+        }
+    m_ingredientCounts[winner].second = 0;
+    std::erase(candidates, m_ingredientCounts[winner].first);
+}
+
+void IngredientManager::CountUse(const std::shared_ptr<const IngredientData>& ingredient)
+{
+    for (auto& [known, uses] : m_ingredientCounts)
+        if (known == ingredient) {
+            ++uses;
+            return;
+        }
+    m_ingredientCounts.emplace_back(ingredient, 1);
+}
+
+std::int32_t IngredientManager::UsageCount(const IngredientData& ingredient) const
+{
+    for (const auto& [known, uses] : m_ingredientCounts)
+        if (known.get() == &ingredient)
+            return uses;
+    return 0;
 }
 
 int IngredientManager::GetIngredientLevel(std::string_view id, int xp) const

@@ -7,10 +7,12 @@
 #include "foundation/content/MathData.h"
 #include "foundation/utils/Singleton.h"
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <map>
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -54,6 +56,19 @@ public:
     // (the reason is logged) and the others are still read; false when any could not be used.
     bool Load();
 
+    // At the opening of a level: the candidates become the player's equipped ingredient of
+    // each of the level's types (none when a type has none), and the usage counts start over.
+    void Setup();
+    // At most that many ingredients for a new piece. A tray piece leans towards what the
+    // clients ask for, else leaves out the most used candidate, and counts what it takes; a
+    // request sometimes draws from what lies on the board and in the tray. An empty choice
+    // falls back to the candidates.
+    IngredientList GetRandomIngredients(int count, bool isRequest);
+    // The level's candidates, one per ingredient type of the level.
+    const IngredientList& CurrentIngredients() const { return m_currentIngredients; }
+    // How often the ingredient went to a tray piece in this level.
+    std::int32_t UsageCount(const IngredientData& ingredient) const;
+
     // The level that much experience gives on the level curve: the X of the first point whose
     // running sum of values is above it, or one past the last point when it reaches the whole
     // sum. 0 for an id the ingredient catalog does not know.
@@ -88,6 +103,9 @@ public:
     const MathData& IngredientLevelCurve() const { return m_ingredientLevelCurve; }
 
 private:
+    void DropMostUsed(IngredientList& candidates);
+    void CountUse(const std::shared_ptr<const IngredientData>& ingredient);
+
     std::vector<IngredientTypeData> m_ingredientTypeDatas;
     std::vector<IngredientRarityData> m_ingredientRarityDatas;
     MathData m_ingredientLevelCurve;
@@ -97,6 +115,9 @@ private:
     std::map<IngredientType, std::shared_ptr<engine::Sprite>> m_ingredientTypeSpritesDic;
     std::map<IngredientType, glm::vec4> m_ingredientTypeColorsDic;
     std::map<Rarity, std::shared_ptr<engine::Texture>> m_ingredientRarityTexturesDic;
+    // By record, in the order of first use; a count goes back to 0 rather than away.
+    std::vector<std::pair<std::shared_ptr<const IngredientData>, std::int32_t>> m_ingredientCounts;
+    IngredientList m_currentIngredients;
 };
 
 } // namespace morsel
