@@ -2,14 +2,15 @@
 
 #include "engine/core/Scene.h"
 #include "foundation/content/Localize.h"
-#include "foundation/utils/ScriptedRandom.h"
 #include "play/IngredientEffects.h"
+#include "support/ScriptedRandom.h"
 
 #include <functional>
 #include <gtest/gtest.h>
 #include <tuple>
 
 using namespace morsel;
+using testing_support::ScriptedRandom;
 
 namespace {
 
@@ -70,7 +71,7 @@ public:
 TEST(IngredientEffectTest, TheRollSucceedsWhenTheDrawTimesAHundredIsAtMostTheStrength)
 {
     engine::Scene scene;
-    auto random = std::make_unique<ScriptedRandom>();
+    auto random = std::make_unique<ScriptedRandom>(ScriptedRandom::WhenEmpty::Minimum);
     ScriptedRandom& draws = *random;
     scene.SetGameRandom(std::move(random));
     const struct
@@ -83,7 +84,7 @@ TEST(IngredientEffectTest, TheRollSucceedsWhenTheDrawTimesAHundredIsAtMostTheStr
         {0.25f, 25, true}, {0.2501f, 25, false}, {1.0f, 150, true},
     };
     for (const auto& c : cases) {
-        draws.floats = {c.draw};
+        draws.QueueValue(c.draw);
         EXPECT_EQ(Probe::Roll(c.strength), c.succeeds) << c.draw << " against " << c.strength;
     }
 }

@@ -1,8 +1,8 @@
 #include "progress/RewardManager.h"
 
-#include "foundation/utils/ScriptedRandom.h"
 #include "support/LogCapture.h"
 #include "support/ProgressScene.h"
+#include "support/ScriptedRandom.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 using namespace morsel;
 using testing_support::LogCapture;
 using testing_support::ProgressScene;
+using testing_support::ScriptedRandom;
 
 namespace {
 
@@ -69,7 +70,7 @@ struct RewardManagerTest : ::testing::Test
             ProgressScene::Player<PlayerCurrency>().SetInitialCurrencies(
                 {{CurrencyType::COIN, 0}, {CurrencyType::DIAMOND, 0}, {CurrencyType::ENERGY, 5}});
         });
-        auto scripted = std::make_unique<ScriptedRandom>();
+        auto scripted = std::make_unique<ScriptedRandom>(ScriptedRandom::WhenEmpty::Minimum);
         random = scripted.get();
         game.scene->SetGameRandom(std::move(scripted));
         obtainedToken = Rewards().OnRewardObtained().Subscribe([this](const RewardManager::Reward& reward) {
@@ -132,19 +133,17 @@ TEST_F(RewardManagerTest, LevelEndExperienceLeansTowardsTheLeastExperiencedEquip
     };
     for (const Case& c : {Case{0.3f, 1, "int [0, 2)", "ham 7"}, Case{0.5f, 0, "int [0, 2)", "carrot 7"},
                           Case{0.8f, 0, "int [0, 3)", "wheat 7"}}) {
-        random->floats = {c.draw};
-        random->ints = {c.pick};
-        random->draws.clear();
+        random->Script({c.draw}, {c.pick});
+        random->ClearDraws();
         obtained.clear();
         Rewards().GetRandomLevelIngredient(7);
-        EXPECT_EQ(random->draws, (std::vector<std::string>{"value", c.draws})) << c.draw;
+        EXPECT_EQ(random->Draws(), (std::vector<std::string>{"value", c.draws})) << c.draw;
         EXPECT_EQ(obtained, std::vector<std::string>{c.winner}) << c.draw;
         Collection().IncreaseIngredientXp(obtained.front().substr(0, obtained.front().find(' ')), -7);
     }
 
     Collection().IncreaseIngredientXp("carrot", 40);
-    random->floats = {0.9f};
-    random->ints = {1};
+    random->Script({0.9f}, {1});
     obtained.clear();
     Rewards().GetRandomLevelIngredient(7);
     EXPECT_EQ(obtained, (std::vector<std::string>{"carrot 7", "diamond1 7"}))
@@ -178,7 +177,7 @@ TEST_F(RewardManagerTest, BasketPullsFollowTheirRatesAndPityCounters)
     for (const Case& c : cases) {
         Info().SetNoRarePulls(c.noRare);
         Info().SetNoUncommonPulls(c.noUncommon);
-        random->floats.assign(c.draws.begin(), c.draws.end());
+        random->Script(c.draws, {});
         obtained.clear();
         Rewards().GetRandomIngredients(static_cast<int>(c.draws.size()), 0.03f, 0.15f, false);
         std::erase_if(obtained, [](const std::string& reward) { return reward.starts_with("diamond"); });
@@ -239,8 +238,7 @@ TEST_F(RewardManagerTest, ABasketGivesDiamondsForEachPullOfAnIngredientMaxedBefo
 {
     Collection().IncreaseIngredientXp("ham", 40);
     Collection().IncreaseIngredientXp("wheat", 5);
-    random->floats = {0.5f, 0.5f, 0.5f, 0.5f};
-    random->ints = {2, 45, 2, 45, 0, 45, 0, 45};
+    random->Script({0.5f, 0.5f, 0.5f, 0.5f}, {2, 45, 2, 45, 0, 45, 0, 45});
     LogCapture log;
     Rewards().GetRandomIngredients(4, 0.07f, 0.25f, true);
     EXPECT_EQ(obtained, (std::vector<std::string>{"ham 45", "diamond1 30", "ham 45", "diamond1 30",
@@ -251,7 +249,7 @@ TEST_F(RewardManagerTest, ABasketGivesDiamondsForEachPullOfAnIngredientMaxedBefo
     for (const auto& line : log.Lines())
         maxReached += line.text == "MAX REACHED";
     EXPECT_EQ(maxReached, 2);
-    EXPECT_TRUE(std::find(random->draws.begin(), random->draws.end(), "int [45, 46)") != random->draws.end());
+    EXPECT_TRUE(std::ranges::find(random->Draws(), "int [45, 46)") != random->Draws().end());
 }
 
 TEST_F(RewardManagerTest, SingleRewardsAndTheRewardsThatGiveNothing)

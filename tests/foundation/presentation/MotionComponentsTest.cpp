@@ -10,12 +10,13 @@
 #include "foundation/presentation/UIPatternMove.h"
 #include "foundation/presentation/UIRandomRotate.h"
 #include "foundation/presentation/WorldSelectionAnimation.h"
-#include "foundation/utils/ScriptedRandom.h"
 #include "support/GameScene.h"
+#include "support/ScriptedRandom.h"
 
 #include <gtest/gtest.h>
 
 using namespace morsel;
+using testing_support::ScriptedRandom;
 
 namespace {
 
@@ -141,9 +142,11 @@ TEST_F(MotionComponentsTest, ABumpGoesOutAndBackThenRestsAndADisabledOneIsBackAt
 
 TEST_F(MotionComponentsTest, AWiggleDrawsItsAnglesFromTheEffectsStreamEveryInterval)
 {
-    auto effects = std::make_unique<ScriptedRandom>();
-    auto gameDraws = std::make_unique<ScriptedRandom>();
-    effects->floats = {-2.5f, 4, 1};
+    auto effects = std::make_unique<ScriptedRandom>(ScriptedRandom::WhenEmpty::Minimum);
+    auto gameDraws = std::make_unique<ScriptedRandom>(ScriptedRandom::WhenEmpty::Minimum);
+    // Angles of -2.5, 4 and 1 degrees in the range [-5, 5].
+    for (float share : {0.25f, 0.9f, 0.6f})
+        effects->QueueValue(share);
     ScriptedRandom& effectsRef = *effects;
     ScriptedRandom& gameRef = *gameDraws;
     game.scene.SetEffectsRandom(std::move(effects));
@@ -156,11 +159,11 @@ TEST_F(MotionComponentsTest, AWiggleDrawsItsAnglesFromTheEffectsStreamEveryInter
     EXPECT_NEAR(object.Rect().LocalEulerAngles().z, -2.5f, 1e-3f);
     game.Run(1.01f);
     EXPECT_NEAR(object.Rect().LocalEulerAngles().z, 4, 1e-3f);
-    EXPECT_EQ(effectsRef.draws, (std::vector<std::string>{"float [-5, 5]", "float [-5, 5]"}));
+    EXPECT_EQ(effectsRef.Draws(), (std::vector<std::string>{"float [-5, 5]", "float [-5, 5]"}));
     wiggle.SetEnabled(false);
     game.Run(2);
-    EXPECT_EQ(effectsRef.draws.size(), 2u);
-    EXPECT_TRUE(gameRef.draws.empty());
+    EXPECT_EQ(effectsRef.Draws().size(), 2u);
+    EXPECT_TRUE(gameRef.Draws().empty());
 }
 
 TEST_F(MotionComponentsTest, APatternScrollsItsTextureWindowOnGameTime)

@@ -1,7 +1,7 @@
 #include "engine/core/Scene.h"
 #include "foundation/utils/ListUtils.h"
 #include "foundation/utils/MinMax.h"
-#include "foundation/utils/ScriptedRandom.h"
+#include "support/ScriptedRandom.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -9,6 +9,7 @@
 #include <vector>
 
 using namespace morsel;
+using testing_support::ScriptedRandom;
 
 namespace {
 
@@ -19,7 +20,7 @@ struct RandomDrawTest : ::testing::Test
 
     RandomDrawTest()
     {
-        auto scripted = std::make_unique<ScriptedRandom>();
+        auto scripted = std::make_unique<ScriptedRandom>(ScriptedRandom::WhenEmpty::Minimum);
         random = scripted.get();
         scene.SetGameRandom(std::move(scripted));
     }
@@ -33,13 +34,14 @@ TEST_F(RandomDrawTest, ShuffleDrawsOncePerPositionButTheLastFromTheRestOfTheList
     std::vector<char> one{'a'};
     ListUtils::Shuffle(none);
     ListUtils::Shuffle(one);
-    EXPECT_TRUE(random->draws.empty());
+    EXPECT_TRUE(random->Draws().empty());
     EXPECT_EQ(one, std::vector<char>{'a'});
 
     std::vector<char> items{'a', 'b', 'c', 'd'};
-    random->ints = {3, 1, 3};
+    for (int index : {3, 1, 3})
+        random->QueueRange(index);
     ListUtils::Shuffle(items);
-    EXPECT_EQ(random->draws, (Draws{"int [0, 4)", "int [1, 4)", "int [2, 4)"}));
+    EXPECT_EQ(random->Draws(), (Draws{"int [0, 4)", "int [1, 4)", "int [2, 4)"}));
     // Swaps 0<->3, then 1 stays, then 2<->3.
     EXPECT_EQ(items, (std::vector<char>{'d', 'b', 'a', 'c'}));
 }
@@ -47,17 +49,18 @@ TEST_F(RandomDrawTest, ShuffleDrawsOncePerPositionButTheLastFromTheRestOfTheList
 TEST_F(RandomDrawTest, RandomPicksTheDrawnIndexOverTheWholeList)
 {
     const std::vector<std::string> items{"bread", "rice", "corn"};
-    random->ints = {2};
+    random->QueueRange(2);
     EXPECT_EQ(ListUtils::Random(items), "corn");
-    EXPECT_EQ(random->draws, Draws{"int [0, 3)"});
+    EXPECT_EQ(random->Draws(), Draws{"int [0, 3)"});
 }
 
 TEST_F(RandomDrawTest, RangesDrawIntegersWithoutTheMaximumAndFloatsWithIt)
 {
-    random->floats = {2.0f};
+    random->QueueValue(1);
+    random->QueueRange(3);
     EXPECT_EQ(MinMaxFloat(0.5f, 2.0f).Value(), 2.0f);
     EXPECT_EQ(MinMaxInt(3, 7).Value(), 3);
-    EXPECT_EQ(random->draws, (Draws{"float [0.5, 2]", "int [3, 7)"}));
+    EXPECT_EQ(random->Draws(), (Draws{"float [0.5, 2]", "int [3, 7)"}));
 }
 
 TEST(MinMaxIntTest, ANarrowRangeAlwaysYieldsItsMinimum)
