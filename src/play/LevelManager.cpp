@@ -4,6 +4,7 @@
 #include "foundation/content/ContentFile.h"
 #include "foundation/content/FileRecords.h"
 #include "foundation/presentation/UIManager.h"
+#include "play/ClientManager.h"
 #include "progress/PlayerCollection.h"
 #include "progress/PlayerData.h"
 #include "progress/PlayerInfo.h"
@@ -82,11 +83,6 @@ void LevelManager::Setup(std::shared_ptr<const LevelData> level)
     m_addedTurns = 0;
 }
 
-void LevelManager::UseTurn()
-{
-    m_turn = StartRoutine(UseTurnCoroutine());
-}
-
 void LevelManager::ReduceTurn(bool fromClient)
 {
     // The first-run tutorial level never runs out of turns.
@@ -107,6 +103,10 @@ void LevelManager::AddClient(bool fromClient)
 {
     ++m_totalClients;
     ++m_clientsLeft;
+    // A full row seats the friend later, in the place of a fed client.
+    ClientManager& clients = *ClientManager::Instance();
+    if (static_cast<std::int32_t>(clients.CurrentClients().size()) < clients.VisibleClientsCount())
+        clients.CreateClient(true, true);
     m_onClientsChanged.Raise(fromClient);
 }
 
@@ -124,14 +124,6 @@ void LevelManager::FailLevel()
         return;
     }
     UIManager::Instance()->OpenViewAdditive("fail");
-}
-
-void LevelManager::EndLevel()
-{
-    StopAllRoutines();
-    m_turn = {};
-    m_canPlay = false;
-    m_isDragging = false;
 }
 
 void LevelManager::RecordVictory()

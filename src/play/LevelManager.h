@@ -13,9 +13,16 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class Object;
+class RectTransform;
+class Tween;
+} // namespace engine
+
 namespace morsel {
 
 class Client;
+class GridCell;
 struct ClientData;
 
 // The level controller. It holds the worlds and their levels for the whole run, which world
@@ -141,6 +148,17 @@ private:
     std::int32_t PositionOf(const WorldData& world) const;
     // The progress a won level earns.
     void RecordVictory();
+    // Parts of the turn.
+    void CountDownExpiringIngredients();
+    engine::Routine ClientPhaseCoroutine();
+    engine::Routine BossEntranceCoroutine();
+    static void MoveAboveClientRow(const Client& client, engine::Object& object);
+    // Keeps what the turn waits on that other components run, to stop it with the level.
+    engine::RoutineHandle Track(engine::RoutineHandle routine);
+    // Parts of the request scan.
+    float ScoreMatch(Client& client, const std::vector<GridCell*>& cells);
+    bool ShouldReplace(const Client& fed) const;
+    static void AdvanceTutorialAt(std::int32_t step);
 
     engine::Event<bool> m_onClientsChanged;
     engine::Event<bool> m_onTurnChanged;
@@ -162,8 +180,12 @@ private:
     // The continue offer was shown in this level.
     bool m_sawFailMessage = false;
     std::int32_t m_addedTurns = 0;
-    // The running turn, stopped when the level is left.
+    // The running turn, what it waits on elsewhere, and the screen it shakes: all stopped
+    // when the level is left.
     engine::RoutineHandle m_turn;
+    std::vector<engine::RoutineHandle> m_started;
+    engine::Weak<engine::Tween> m_screenShake;
+    engine::Weak<engine::Object> m_shakenScreen;
     std::shared_ptr<const LevelData> m_currentLevel;
     bool m_isHardMode = false;
     bool m_canPlay = false;

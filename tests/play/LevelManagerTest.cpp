@@ -1,5 +1,6 @@
 #include "play/LevelManager.h"
 
+#include "support/LogCapture.h"
 #include "support/ProgressScene.h"
 
 #include <gtest/gtest.h>
@@ -161,6 +162,131 @@ TEST_F(LevelManagerTest, SetupCountsTheLevelsClientsBossAndTurnsWithTheCardBonus
     Levels().Setup(LevelData::GetLevelTutorial());
     EXPECT_EQ(Levels().CurrentLevelIndex(), -1) << "the tutorial's level is in no world";
     EXPECT_EQ(Levels().TotalClients(), 5);
+}
+
+TEST_F(LevelManagerTest, TurnsGoDownWithNoFloorExceptInTheFirstRunTutorialAndAddedTurnsLeaveTheTotal)
+{
+    Levels().Setup(World(0).Levels[0]);
+    std::vector<bool> heard;
+    engine::Subscription changed =
+        Levels().OnTurnChanged().Subscribe([&heard](bool fromClient) { heard.push_back(fromClient); });
+
+    ASSERT_EQ(ProgressScene::Player<PlayerTutorial>().CurrentPhase(), 0);
+    Levels().ReduceTurn(false);
+    EXPECT_EQ(Levels().TurnsLeft(), 20) << "the first-run tutorial never uses turns";
+    EXPECT_TRUE(heard.empty());
+
+    ProgressScene::Player<PlayerTutorial>().NextPhase();
+    for (int i = 0; i < 20; ++i)
+        Levels().ReduceTurn(false);
+    Levels().ReduceTurn(true);
+    EXPECT_EQ(Levels().TurnsLeft(), -1);
+    EXPECT_EQ(heard.size(), 21u);
+    EXPECT_TRUE(heard.back()) << "the attack's turn says so";
+
+    heard.clear();
+    Levels().AddTurns(10);
+    EXPECT_EQ(Levels().TurnsLeft(), 9);
+    EXPECT_EQ(Levels().TotalTurns(), 20);
+    EXPECT_EQ(Levels().AddedTurns(), 10);
+    EXPECT_EQ(heard, std::vector<bool>{false});
+    Levels().Setup(World(0).Levels[0]);
+    EXPECT_EQ(Levels().AddedTurns(), 0);
+}
+
+TEST_F(LevelManagerTest, AFriendCountsInTheTotalAndTheClientsLeft)
+{
+    Levels().Setup(World(0).Levels[1]);
+    std::vector<bool> heard;
+    engine::Subscription changed =
+        Levels().OnClientsChanged().Subscribe([&heard](bool fromClient) { heard.push_back(fromClient); });
+    Levels().AddClient(true);
+    EXPECT_EQ(Levels().TotalClients(), 7);
+    EXPECT_EQ(Levels().ClientsLeft(), 7);
+    EXPECT_EQ(Levels().OrdinaryClientsLeft(), 6);
+    EXPECT_EQ(heard, std::vector<bool>{true});
+}
+
+TEST_F(LevelManagerTest, TheContinueOfferComesOncePerLevel)
+{
+    testing_support::LogCapture log;
+    const auto opened = [&log] {
+        std::vector<std::string> views;
+        for (const auto& line : log.Lines())
+            if (line.text.starts_with("Unknown view : "))
+                views.push_back(line.text.substr(15));
+        log.Clear();
+        return views;
+    };
+    Levels().Setup(World(0).Levels[0]);
+    Levels().FailLevel();
+    EXPECT_EQ(opened(), std::vector<std::string>{"message_fail"});
+    Levels().FailLevel();
+    Levels().FailLevel();
+    EXPECT_EQ(opened(), (std::vector<std::string>{"fail", "fail"}));
+    Levels().Setup(World(0).Levels[0]);
+    Levels().FailLevel();
+    EXPECT_EQ(opened(), std::vector<std::string>{"message_fail"});
+}
+
+// A victory in each kind of place the level can hold: the progress it earns.
+TEST_F(LevelManagerTest, AVictoryMovesTheProgressOnOnlyFromTheLatestLevel)
+{
+    struct Case
+    {
+        const char* name;
+        int lastWorld, selectedWorld, lastLevel;
+        std::size_t world, level;
+        bool hard;
+        int hardIndex;
+        int expectedLastWorld, expectedLastLevel, expectedHardIndex;
+        bool worldChanged;
+    };
+    const std::vector<Case> cases{
+        {"the latest level", 0, 0, 1, 0, 1, false, 0, 0, 2, 0, false},
+        {"the last level of a world", 0, 0, 2, 0, 2, false, 0, 1, 0, 0, true},
+        {"the last level of the last world", 1, 1, 0, 1, 0, false, 0, 2, 0, 0, true},
+        {"a level played again", 0, 0, 2, 0, 0, false, 0, 0, 2, 0, false},
+        {"a world behind the latest", 1, 0, 0, 0, 2, false, 0, 1, 0, 0, false},
+        {"the latest level in hard mode", 0, 0, 0, 0, 1, true, 1, 0, 0, 2, false},
+        {"the last level in hard mode", 0, 0, 0, 0, 2, true, 2, 0, 0, 3, false},
+        {"all beaten in hard mode", 0, 0, 0, 0, 2, true, 3, 0, 0, 3, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Info().SetLastWorldIndex(test.lastWorld);
+        Info().SetSelectedWorldIndex(test.selectedWorld);
+        Info().SetLastLevelIndex(test.lastLevel);
+        Info().CompletedLevels().clear();
+        Info().CompletedHardLevels().clear();
+        while (Info().GetHardModeLevelIndex("garden") < test.hardIndex)
+            Info().IncreaseHardModeLevelIndex("garden");
+        ProgressScene::Player<PlayerTutorial>().SetWorldChanged(false);
+        Levels().SetIsHardMode(test.hard);
+        Levels().Setup(World(test.world).Levels[test.level]);
+
+        Levels().CompleteLevel();
+        EXPECT_EQ(Info().LastWorldIndex(), test.expectedLastWorld);
+        EXPECT_EQ(Info().LastLevelIndex(), test.expectedLastLevel);
+        EXPECT_EQ(Info().GetHardModeLevelIndex("garden"), test.expectedHardIndex);
+        EXPECT_EQ(ProgressScene::Player<PlayerTutorial>().WorldChanged(), test.worldChanged);
+        const auto& completed = test.hard ? Info().CompletedHardLevels() : Info().CompletedLevels();
+        EXPECT_EQ(completed, std::vector<std::string>{Level(test.world, test.level).Id});
+        Levels().CompleteLevel();
+        EXPECT_EQ(completed.size(), 1u) << "a level is listed once";
+        // The hard-mode index is kept per world and only grows: start each case afresh.
+        game.store.DeleteAll();
+        game.Start();
+    }
+}
+
+TEST_F(LevelManagerTest, TheTutorialLevelIsListedAsCompletedAndMovesNoProgress)
+{
+    Levels().Setup(LevelData::GetLevelTutorial());
+    Levels().CompleteLevel();
+    EXPECT_EQ(Info().LastLevelIndex(), 0);
+    EXPECT_EQ(Info().CompletedLevels(), std::vector<std::string>{"tutorial"});
+    EXPECT_NE(game.store.GetString("playerInfo").find("tutorial"), std::string::npos) << "saved";
 }
 
 } // namespace
