@@ -1,5 +1,5 @@
-#include "OffscreenFixture.h"
 #include "engine/render/Texture.h"
+#include "support/OffscreenFixture.h"
 
 #include <array>
 

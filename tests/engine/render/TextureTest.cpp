@@ -1,8 +1,8 @@
 #include "engine/render/Texture.h"
 
-#include "OffscreenFixture.h"
 #include "engine/render/SpriteAtlas.h"
 #include "support/LogCapture.h"
+#include "support/OffscreenFixture.h"
 
 #include <array>
 #include <filesystem>

@@ -1,6 +1,6 @@
 #include "engine/ui/AspectRatioFitter.h"
 
-#include "UiFixture.h"
+#include "support/UiFixture.h"
 
 using namespace engine;
 using namespace ui_test;

@@ -1,4 +1,3 @@
-#include "../render/SceneRenderFixture.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/text/TextPainter.h"
 #include "engine/ui/Canvas.h"
@@ -6,6 +5,7 @@
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
+#include "support/SceneRenderFixture.h"
 
 using namespace engine;
 using testing_support::Near;

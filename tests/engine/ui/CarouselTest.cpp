@@ -1,7 +1,7 @@
-#include "UiFixture.h"
 #include "engine/core/Time.h"
 #include "engine/ui/CarouselCell.h"
 #include "engine/ui/CarouselView.h"
+#include "support/UiFixture.h"
 
 #include <string>
 #include <vector>

@@ -1,8 +1,8 @@
-#include "UiFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/PointerHandlers.h"
+#include "support/UiFixture.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 
-#include "UiFixture.h"
 #include "engine/ui/LayoutElement.h"
+#include "support/UiFixture.h"
 
 using namespace engine;
 using namespace ui_test;

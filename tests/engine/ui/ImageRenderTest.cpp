@@ -1,5 +1,5 @@
-#include "../render/SceneRenderFixture.h"
 #include "engine/ui/Image.h"
+#include "support/SceneRenderFixture.h"
 
 using namespace engine;
 using testing_support::Near;

@@ -1,12 +1,12 @@
 #include "engine/ui/InputField.h"
 
-#include "UiFixture.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputFieldCaret.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LabelTextDisplay.h"
 #include "engine/ui/TextDisplay.h"
+#include "support/UiFixture.h"
 
 #include <cmath>
 #include <string>

@@ -1,5 +1,5 @@
-#include "../render/SceneRenderFixture.h"
 #include "engine/ui/Label.h"
+#include "support/SceneRenderFixture.h"
 
 #include <functional>
 

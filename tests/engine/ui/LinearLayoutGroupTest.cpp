@@ -1,4 +1,3 @@
-#include "UiFixture.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
@@ -6,6 +5,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "support/UiFixture.h"
 
 using namespace engine;
 using namespace ui_test;

@@ -1,7 +1,7 @@
-#include "../render/SceneRenderFixture.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
+#include "support/SceneRenderFixture.h"
 
 using namespace engine;
 using testing_support::Near;

@@ -1,8 +1,8 @@
 #include "engine/ui/RayTarget.h"
 
-#include "UiFixture.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RayTargets.h"
+#include "support/UiFixture.h"
 
 using namespace engine;
 using namespace ui_test;

@@ -1,7 +1,7 @@
 #include "engine/ui/ScrollRect.h"
 
-#include "UiFixture.h"
 #include "engine/ui/Button.h"
+#include "support/UiFixture.h"
 
 using namespace engine;
 using namespace ui_test;

@@ -1,7 +1,7 @@
-#include "UiFixture.h"
 #include "engine/core/Time.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/CanvasGroup.h"
+#include "support/UiFixture.h"
 
 #include <vector>
 

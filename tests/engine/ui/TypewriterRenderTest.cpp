@@ -1,7 +1,7 @@
-#include "../render/SceneRenderFixture.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Typewriter.h"
+#include "support/SceneRenderFixture.h"
 
 using namespace engine;
 

@@ -1,4 +1,4 @@
-#include "OffscreenFixture.h"
+#include "support/OffscreenFixture.h"
 
 namespace testing_support {
 

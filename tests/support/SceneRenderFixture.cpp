@@ -1,4 +1,4 @@
-#include "SceneRenderFixture.h"
+#include "support/SceneRenderFixture.h"
 
 #include "engine/text/FontLibrary.h"
 #include "engine/ui/Canvas.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "OffscreenFixture.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Sprite.h"
+#include "support/OffscreenFixture.h"
 
 #include <memory>
 
