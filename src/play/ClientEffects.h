@@ -7,9 +7,9 @@
 namespace morsel {
 
 // The attacks, each holding what its name and parameter set. A run is the common frame: the
-// one-frame pause of the base, then the targets and the action, then the final wait. The
-// targets, the action with its sounds and particles, and the wait are played on the board,
-// the tray and the level flow, and are written with them; until then a run is the pause.
+// one-frame pause of the base, then the targets (an attack with nothing to act on ends there,
+// silently), then the action, which launches everything in the same frame, then the final
+// wait: 0.5 s, 0.7 s for the tray, one frame for running away.
 
 // Throws up to Count() obstacles onto random empty cells.
 class ClientEffectObstacle final : public ClientEffect
@@ -136,7 +136,7 @@ public:
     engine::Routine Apply(engine::Weak<Client> client) override;
 };
 
-// The attacker leaves the table without being fed, and drops nothing.
+// The attacker leaves the table without being fed, and drops nothing; a boss never runs away.
 class ClientEffectRunAway final : public ClientEffect
 {
 public:

@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "play/IngredientEffects.h"
+#include "play/IngredientManager.h"
 
 #include <type_traits>
 
@@ -57,6 +58,11 @@ std::shared_ptr<IngredientEffect> IngredientEffect::GetEffect(IngredientEffectTy
 }
 
 void IngredientEffect::Apply(Client& /*client*/) {}
+
+float IngredientEffect::Strength() const
+{
+    return IngredientManager::Instance()->GetIngredientEffectValue(m_ingredientId, m_value, m_increment);
+}
 
 bool IngredientEffect::Roll(float strength)
 {

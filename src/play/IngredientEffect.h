@@ -43,6 +43,8 @@ public:
     float Increment() const { return m_increment; }
 
 protected:
+    // The strength at the player's present level of the ingredient, read anew each time.
+    float Strength() const;
     // The chance roll: a draw in [0, 1] times 100 at most the strength, a percentage.
     static bool Roll(float strength);
     // Tells the in-level screen that this effect fired.

@@ -6,8 +6,7 @@ namespace morsel {
 
 // The effects that act on clients. The strength of each is its value at the player's level of
 // the ingredient; "by chance" is the roll against that strength, and a fired effect that rolled
-// is announced. Apply acts on the client and the level, and is written with them: until then
-// an application changes nothing.
+// is announced.
 
 // Raises the client's card drop chance by the strength, in percentage points, replacing an earlier bonus.
 class IngredientEffectCardDrop final : public IngredientEffect
