@@ -53,8 +53,10 @@ void PlayerRewards::RefreshAds()
 
 std::string PlayerRewards::TimeToNextAds() const
 {
+    // Hours, minutes and seconds as a clock reads them: a span of more than a day (the
+    // clock was set back) shows its hours within the day.
     const milliseconds span = std::max(m_timeToNextAds, milliseconds{0});
-    return fmt::format("{:02}:{:02}:{:02}", duration_cast<hours>(span).count(),
+    return fmt::format("{:02}:{:02}:{:02}", duration_cast<hours>(span).count() % 24,
                        duration_cast<minutes>(span).count() % 60, duration_cast<seconds>(span).count() % 60);
 }
 

@@ -5,6 +5,7 @@
 #include "foundation/boot/GameManager.h"
 #include "foundation/boot/LoadingManager.h"
 #include "foundation/content/BackgroundColorData.h"
+#include "foundation/content/Constants.h"
 #include "foundation/presentation/HapticManager.h"
 #include "foundation/presentation/ParticleManager.h"
 #include "foundation/presentation/SoundManager.h"
@@ -14,6 +15,7 @@
 #include "play/ClientManager.h"
 #include "play/IngredientManager.h"
 #include "play/LevelManager.h"
+#include "progress/AdsManager.h"
 #include "progress/MissionManager.h"
 #include "progress/NotificationManager.h"
 #include "progress/PlayerCollection.h"
@@ -27,8 +29,10 @@
 #include "progress/ProfileManager.h"
 #include "progress/RewardManager.h"
 #include "progress/SaveManager.h"
+#include "scene/IngredientLooks.h"
 #include "scene/Sounds.h"
 #include "scene/Stage.h"
+#include "scene/TutorialSteps.h"
 #include "scene/kit/Theme.h"
 #include "scene/layouts/LoadingLayout.h"
 #include "scene/particles/LevelParticles.h"
@@ -49,6 +53,14 @@ BackgroundColorData BackgroundColors()
             .EveningTime = 18};
 }
 
+// A new player's purse: every currency held from the start, so that each can be spent as soon
+// as it is earned, and a full bar of energy for the first levels.
+std::vector<CurrencyAmount> InitialCurrencies()
+{
+    return {
+        {CurrencyType::COIN, 0}, {CurrencyType::DIAMOND, 0}, {CurrencyType::ENERGY, Constants::ENERGY_MAX}};
+}
+
 } // namespace
 
 void BuildManagers(engine::Scene& scene, engine::Canvas& canvas)
@@ -67,20 +79,21 @@ void BuildManagers(engine::Scene& scene, engine::Canvas& canvas)
         BuildLevelParticles(particles.AddChild("Templates")));
     managers.AddChild("VFXManager").AddComponent<VFXManager>().SetBackgroundColorData(BackgroundColors());
     managers.AddChild("ClientManager").AddComponent<ClientManager>();
-    managers.AddChild("IngredientManager").AddComponent<IngredientManager>();
+    SetIngredientLooks(managers.AddChild("IngredientManager").AddComponent<IngredientManager>(), scene);
     managers.AddChild("RewardManager").AddComponent<RewardManager>();
     managers.AddChild("LevelManager").AddComponent<LevelManager>();
     managers.AddChild("MissionManager").AddComponent<MissionManager>();
     managers.AddChild("ProfileManager").AddComponent<ProfileManager>();
     managers.AddChild("NotificationManager").AddComponent<NotificationManager>();
+    managers.AddChild("AdsManager").AddComponent<AdsManager>();
     engine::Object& player = managers.AddChild("PlayerData");
     player.AddComponent<PlayerInfo>();
     player.AddComponent<PlayerCollection>();
-    player.AddComponent<PlayerCurrency>();
+    player.AddComponent<PlayerCurrency>().SetInitialCurrencies(InitialCurrencies());
     player.AddComponent<PlayerRewards>();
     player.AddComponent<PlayerMenu>();
     player.AddComponent<PlayerMissions>();
-    player.AddComponent<PlayerTutorial>();
+    player.AddComponent<PlayerTutorial>().SetPhases(TutorialPhases());
     player.AddComponent<PlayerData>();
     managers.AddChild("LoadingManager").AddComponent<LoadingManager>();
 }

@@ -64,6 +64,15 @@ TEST_F(PlayerRewardsTest, AVideoTakesOneFromTodayAndTheNextMidnightGivesTheAllow
               R"({"WorldRewards":["world_01"],"WatchedAdsTime":"03/04/2025 00:00:00","WatchedAdsCount":3})");
 }
 
+TEST_F(PlayerRewardsTest, TheCountdownReadsLikeAClockAlsoForADayAhead)
+{
+    // A video watched "tomorrow" before the clock was set back a day: 34 hours to go.
+    PlayerRewards& rewards = Load(R"({"WatchedAdsTime":"03/04/2025 00:00:00","WatchedAdsCount":0})");
+    boot.host->Frame(0);
+    EXPECT_EQ(rewards.WatchedAdsCount(), 0);
+    EXPECT_EQ(rewards.TimeToNextAds(), "10:00:00");
+}
+
 TEST_F(PlayerRewardsTest, TheLoadCatchesUpADayMissedAndAnUnreadableDayRefillsOnTheFirstFrame)
 {
     const PlayerRewards& today = Load(R"({"WatchedAdsTime":"03/03/2025 00:00:00","WatchedAdsCount":1})");
