@@ -2,6 +2,8 @@
 
 #include "engine/core/Object.h"
 #include "engine/tween/Tweens.h"
+#include "foundation/presentation/UIManager.h"
+#include "foundation/presentation/UIView.h"
 #include "foundation/utils/Pool.h"
 
 namespace morsel {
@@ -15,6 +17,10 @@ void Bullet::OnCreate()
 void Bullet::GoTo(const engine::RectTransform& target, bool jump, std::function<void()> completeAction)
 {
     m_trailRenderer->SetActive(true);
+    // Above the board, which is drawn after the clients.
+    if (const UIManager* ui = UIManager::Instance())
+        if (UIView* view = ui->CurrentView())
+            GetObject().SetParent(&view->GetObject(), true);
     engine::RectTransform& rect = GetObject().Rect();
     const glm::vec3 end = target.Position();
     engine::Tween& flight =

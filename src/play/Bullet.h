@@ -21,8 +21,8 @@ public:
     Bullet() = default;
     Bullet(const Bullet& other) : Poolable(other) {}
 
-    // Flies to the target's place on screen in 0.3 s, hopping when jump is set; then runs the
-    // action (when given) and returns to the pool.
+    // Flies over the current screen to the target's place on screen in 0.3 s, hopping when jump
+    // is set; then runs the action (when given) and returns to the pool.
     void GoTo(const engine::RectTransform& target, bool jump, std::function<void()> completeAction = {});
 
     void OnCreate() override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Weak.h"
 #include "foundation/utils/Poolable.h"
@@ -32,7 +33,7 @@ struct ClientData;
 // "CountdownContainer/CountdownText", "ShapeContainer" (the bubble, with a canvas group),
 // "ShapeContainer/BubbleContent/FillImage", "ShapeContainer/BubbleOutline/HungerValue",
 // "AttackCell" (a piece cell, where its shots leave from). A ClientAnimation on the same
-// object; the template's button calls OnButton.
+// object; a button on "Image", whose click calls OnButton.
 class Client final : public Poolable
 {
 public:
@@ -111,6 +112,8 @@ private:
     void ShowSatiety();
     // Under the parent of the client row, keeping its place, so that it outlives the slot.
     void MoveAboveRow(engine::Object& object) const;
+    // Shots of an attack cut short by the level's end go back to their pool with the client.
+    void ReturnShotsInFlight();
 
     AddressableImage* m_image = nullptr;
     engine::AspectRatioFitter* m_imageAspectRatio = nullptr;
@@ -132,12 +135,14 @@ private:
     ClientAnimation* m_animation = nullptr;
     bool m_isBoss = false;
     engine::Weak<engine::Tween> m_countdownTween;
+    engine::Weak<engine::Tween> m_countdownPunch;
     engine::Label* m_hungerText = nullptr;
     engine::RectTransform* m_rectTransform = nullptr;
     float m_cardDropModifier = 0;
     float m_diamondDropModifier = 0;
     float m_coinDropModifier = 0;
     bool m_ranAway = false;
+    engine::Subscription m_click;
 };
 
 } // namespace morsel

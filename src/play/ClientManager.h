@@ -82,6 +82,8 @@ private:
     // The first-run tutorial's copy of a chosen client.
     std::shared_ptr<const ClientData> TutorialClient(const ClientData& chosen);
     // Takes a client or a boss from the pool into the first empty slot and sets it up.
+    // Pickups still flying from the last level go back to their pool.
+    void ReturnLootInFlight();
     Client* Seat(std::string_view poolId, std::shared_ptr<const ClientData> data, bool waitOnFirstTurn,
                  bool isBoss);
 

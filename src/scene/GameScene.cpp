@@ -36,6 +36,11 @@
 #include "scene/kit/Theme.h"
 #include "scene/layouts/LoadingLayout.h"
 #include "scene/particles/LevelParticles.h"
+#include "scene/templates/ClientTemplates.h"
+
+#include <algorithm>
+#include <iterator>
+#include <vector>
 
 namespace morsel {
 namespace {
@@ -72,7 +77,12 @@ void BuildManagers(engine::Scene& scene, engine::Canvas& canvas)
     game.SetTargetFramerate(60);
     game.SetTimeScale(1);
     managers.AddChild("UIManager").AddComponent<UIManager>().SetTargetCanvas(&canvas);
-    managers.AddChild("Pool").AddComponent<Pool>();
+    // The pooled templates wait out of sight; the pool copies them ahead when it is created.
+    engine::Object& templates = scene.CreateObject("Templates");
+    templates.SetActive(false);
+    std::vector<PoolItem> pooled;
+    std::ranges::move(BuildClientTemplates(templates), std::back_inserter(pooled));
+    managers.AddChild("Pool").AddComponent<Pool>().SetPooledItems(std::move(pooled));
     managers.AddChild("HapticManager").AddComponent<HapticManager>();
     engine::Object& particles = managers.AddChild("ParticleManager");
     particles.AddComponent<ParticleManager>().SetParticlesList(
