@@ -180,9 +180,8 @@ private:
     // The continue offer was shown in this level.
     bool m_sawFailMessage = false;
     std::int32_t m_addedTurns = 0;
-    // The running turn, what it waits on elsewhere, and the screen it shakes: all stopped
+    // What the turn waits on elsewhere, and the screen it shakes: stopped with the turn
     // when the level is left.
-    engine::RoutineHandle m_turn;
     std::vector<engine::RoutineHandle> m_started;
     engine::Weak<engine::Tween> m_screenShake;
     engine::Weak<engine::Object> m_shakenScreen;

@@ -21,7 +21,7 @@ namespace morsel {
 
 void LevelManager::UseTurn()
 {
-    m_turn = StartRoutine(UseTurnCoroutine());
+    StartRoutine(UseTurnCoroutine());
 }
 
 engine::Routine LevelManager::UseTurnCoroutine()
@@ -145,7 +145,6 @@ engine::RoutineHandle LevelManager::Track(engine::RoutineHandle routine)
 void LevelManager::EndLevel()
 {
     StopAllRoutines();
-    m_turn = {};
     for (const engine::RoutineHandle& started : m_started)
         if (started && !started->IsDone())
             if (engine::Component* owner = started->Owner())
