@@ -25,6 +25,7 @@ engine::RoutineHandle BossAlertView::Appear()
     Hide();
     GetObject().SetActive(true);
     m_routine = StartRoutine(AlertCoroutine());
+    m_onAppear.Raise();
     return m_routine;
 }
 

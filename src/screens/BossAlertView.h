@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Weak.h"
 
@@ -29,6 +30,8 @@ public:
 
     // Shows the overlay and returns its running routine, which ends once it is hidden again.
     engine::RoutineHandle Appear();
+    // Raised as the overlay starts to show.
+    engine::Event<>& OnAppear() { return m_onAppear; }
     // Ends a running alert at once and hides the overlay.
     void Hide();
 
@@ -39,6 +42,7 @@ private:
     engine::CanvasGroup* m_canvasGroup = nullptr;
     engine::Weak<engine::Tween> m_tween;
     engine::RoutineHandle m_routine;
+    engine::Event<> m_onAppear;
 };
 
 } // namespace morsel

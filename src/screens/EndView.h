@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "foundation/presentation/UIView.h"
 
 namespace engine {
@@ -16,7 +17,8 @@ namespace morsel {
 // Children: "Popup/TitleContainer/Title", "Popup/TitleContainer/Title/Difficulty",
 // "Popup/ChefContainer/Content/Value", "Popup/ClientsContainer/Content/Value",
 // "Popup/TurnsContainer/Content/Value", and under "Popup/RevenueContainer/Content/ValueContainer/"
-// "CardValue", "DiamondValue" and "CoinValue".
+// "CardValue", "DiamondValue" and "CoinValue"; the buttons "Background" and
+// "Popup/BottomButtons/ContinueButton" close it. An Animator on the view may raise "Stamp".
 class EndView final : public UIView
 {
 public:
@@ -49,6 +51,9 @@ private:
     engine::Label* m_revenueCardsText = nullptr;
     engine::Label* m_revenueDiamondsText = nullptr;
     engine::Label* m_revenueCoinsText = nullptr;
+    engine::Subscription m_backgroundClick;
+    engine::Subscription m_continueClick;
+    engine::Subscription m_stamp;
 };
 
 } // namespace morsel

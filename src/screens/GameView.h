@@ -32,7 +32,7 @@ class TurnsLeftAnimation;
 // Children: "Background", "SafeArea/ClientContainer", "SafeArea/Landscape/Landscape",
 // "SafeArea/Header/Header/ClientsLeftContainer/ClientsLeftText",
 // "SafeArea/Header/Header/TurnsLeftContainer/TurnsLeftText" (with a TurnsLeftAnimation),
-// "SafeArea/Header/Header/SettingsButton", "SafeArea/Table/BinButton",
+// the buttons "SafeArea/Header/Header/SettingsButton" and "SafeArea/Table/BinButton",
 // "SafeArea/Table/BinButton/Center", "SafeArea/BossAlertView", "SafeArea/NotificationsContainer".
 class GameView final : public UIView, public BackgroundColorTarget
 {
@@ -89,6 +89,9 @@ private:
     bool m_bossAppeared = false;
     bool m_changedMusic = false;
 
+    engine::Subscription m_bossAlertShown;
+    engine::Subscription m_settingsClick;
+    engine::Subscription m_binClick;
     engine::Subscription m_clientsChanged;
     engine::Subscription m_turnChanged;
     engine::Subscription m_effectApplied;

@@ -15,7 +15,8 @@ namespace morsel {
 // The continue offer, "message_fail", shown at a level's first failure: more turns for a video
 // or for diamonds. Declining it shows the "fail" result.
 //
-// Children: "Popup/Text", "Popup/VideoButton/Text", "Popup/DiamondButton/Text".
+// Children: "Popup/Text", the buttons "Popup/VideoButton" and "Popup/DiamondButton" with their
+// "Text", "Popup/CloseButton" (declines) and "Background" (dismisses).
 class MessageFailView final : public UIView
 {
 public:
@@ -42,6 +43,10 @@ private:
     engine::Label* m_text = nullptr;
     engine::Label* m_videoText = nullptr;
     engine::Label* m_diamondText = nullptr;
+    engine::Subscription m_videoClick;
+    engine::Subscription m_diamondClick;
+    engine::Subscription m_closeClick;
+    engine::Subscription m_backgroundClick;
     engine::Subscription m_currencyChanged;
     engine::Subscription m_adShowComplete;
 };

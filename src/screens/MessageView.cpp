@@ -1,6 +1,7 @@
 #include "screens/MessageView.h"
 
 #include "engine/core/Object.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "foundation/presentation/HapticManager.h"
 #include "screens/MessageContent.h"
@@ -13,6 +14,13 @@ void MessageView::Initialize()
 {
     m_text = &GetObject().Get<engine::Label>("Popup/Text");
     m_confirmButtonContainer = &GetObject().Get("Popup/BottomButtons/ConfirmButtonContainer");
+    m_confirmClick = m_confirmButtonContainer->Get<engine::Button>("ConfirmButton").OnClick.Subscribe([this] {
+        OnConfirmButton();
+    });
+    m_backgroundClick =
+        GetObject().Get<engine::Button>("Background").OnClick.Subscribe([this] { OnBackgroundClose(); });
+    m_closeClick =
+        GetObject().Get<engine::Button>("Popup/Close").OnClick.Subscribe([this] { OnBackgroundClose(); });
 }
 
 void MessageView::Open(std::any parameters)
@@ -26,11 +34,6 @@ void MessageView::Open(std::any parameters)
         m_confirmAction = content->ConfirmAction;
     }
     m_confirmButtonContainer->SetActive(static_cast<bool>(m_confirmAction));
-}
-
-void MessageView::Close()
-{
-    UIView::Close();
 }
 
 // The action may open another popup or close this one's opener: it runs on a copy, and the

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "foundation/presentation/UIView.h"
 
 #include <functional>
@@ -15,7 +16,8 @@ namespace morsel {
 // MessageContent (a notice with an optional confirm action). Closing it without confirming
 // does nothing else.
 //
-// Children: "Popup/Text", "Popup/BottomButtons/ConfirmButtonContainer".
+// Children: "Popup/Text", "Popup/BottomButtons/ConfirmButtonContainer" holding the button
+// "ConfirmButton", the buttons "Background" and "Popup/Close" that close it.
 class MessageView final : public UIView
 {
 public:
@@ -24,7 +26,6 @@ public:
 
     void Initialize() override;
     void Open(std::any parameters) override;
-    void Close() override;
 
     // Bound in the scene.
     void OnConfirmButton();
@@ -34,6 +35,9 @@ private:
     engine::Label* m_text = nullptr;
     engine::Object* m_confirmButtonContainer = nullptr;
     std::function<void()> m_confirmAction;
+    engine::Subscription m_confirmClick;
+    engine::Subscription m_backgroundClick;
+    engine::Subscription m_closeClick;
 };
 
 } // namespace morsel

@@ -1,0 +1,43 @@
+#include "scene/layouts/MessageFailLayout.h"
+
+#include "engine/core/Object.h"
+#include "scene/kit/Widgets.h"
+#include "scene/layouts/PopupFrame.h"
+#include "screens/MessageFailView.h"
+
+namespace morsel {
+
+using namespace kit;
+
+engine::Object& BuildMessageFailLayout(engine::Object& canvas)
+{
+    engine::Object& root = Build(
+        canvas,
+        PopupFrame("MessageFail", {900, 1000},
+                   {
+                       Picture({.name = "Hourglass",
+                                .place = At(Anchor::Top, {0, 70}, {200, 200}),
+                                .sprite = "Icons/hourglass",
+                                .fit = Fit::Aspect}),
+                       Button({.name = "CloseButton",
+                               .place = At(Anchor::TopRight, {30, 30}, {120, 120}),
+                               .style = ButtonStyle::Close}),
+                       Text({.name = "Text", .place = Fill(70, 560, 70, 170), .kind = TextKind::Heading}),
+                       Button({.name = "VideoButton",
+                               .place = At(Anchor::Bottom, {0, 260}, {720, 150}),
+                               .style = ButtonStyle::Blue,
+                               .key = "MessageFail.Video",
+                               .icon = "Icons/video"}),
+                       Button({.name = "DiamondButton",
+                               .place = At(Anchor::Bottom, {0, 70}, {720, 150}),
+                               .style = ButtonStyle::Purple,
+                               .text = " ",
+                               .icon = "Icons/diamond"}),
+                   }));
+    auto& view = root.AddComponent<MessageFailView>();
+    view.SetViewId("message_fail");
+    view.SetFadingTime(theme::kViewFade);
+    return root;
+}
+
+} // namespace morsel
