@@ -34,9 +34,13 @@
 #include "scene/Stage.h"
 #include "scene/TutorialSteps.h"
 #include "scene/kit/Theme.h"
+#include "scene/layouts/EndLayout.h"
 #include "scene/layouts/LoadingLayout.h"
+#include "scene/layouts/MessageFailLayout.h"
+#include "scene/layouts/MessageLayout.h"
 #include "scene/particles/LevelParticles.h"
 #include "scene/templates/ClientTemplates.h"
+#include "scene/templates/NotificationTemplates.h"
 
 #include <algorithm>
 #include <iterator>
@@ -82,6 +86,7 @@ void BuildManagers(engine::Scene& scene, engine::Canvas& canvas)
     templates.SetActive(false);
     std::vector<PoolItem> pooled;
     std::ranges::move(BuildClientTemplates(templates), std::back_inserter(pooled));
+    std::ranges::move(BuildNotificationTemplates(templates), std::back_inserter(pooled));
     managers.AddChild("Pool").AddComponent<Pool>().SetPooledItems(std::move(pooled));
     managers.AddChild("HapticManager").AddComponent<HapticManager>();
     engine::Object& particles = managers.AddChild("ParticleManager");
@@ -112,6 +117,10 @@ void BuildGameScene(engine::Scene& scene)
 {
     engine::Object& canvas = BuildCanvas(scene);
     BuildLoadingLayout(canvas);
+    BuildEndLayout(canvas, true);
+    BuildEndLayout(canvas, false);
+    BuildMessageFailLayout(canvas);
+    BuildMessageLayout(canvas);
     BuildManagers(scene, canvas.Require<engine::Canvas>());
 }
 
