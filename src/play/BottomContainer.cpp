@@ -10,6 +10,8 @@
 #include "foundation/utils/Pool.h"
 #include "foundation/utils/TransformUtils.h"
 #include "play/BottomContainerCell.h"
+#include "play/Bullet.h"
+#include "play/Client.h"
 #include "play/CrystalBall.h"
 #include "play/Ingredient.h"
 #include "play/Shape.h"
@@ -65,8 +67,9 @@ engine::RoutineHandle BottomContainer::Setup()
         auto* slot = static_cast<BottomContainerCell*>(Pool::Instance()->GetObject("bottom_container_cell"));
         if (!slot)
             continue;
-        slot->GetObject().SetParent(&GetObject(), true);
+        // Reset first: the tray's layout places it once it joins.
         TransformUtils::Reset(slot->GetObject().Rect());
+        slot->GetObject().SetParent(&GetObject(), false);
         m_cells.emplace_back(slot);
     }
     return StartRoutine(CreateShapesCoroutine(0));
@@ -181,9 +184,23 @@ void BottomContainer::Poof(Shape& shape)
     ShrinkAway(shape);
 }
 
-void BottomContainer::ShootAt(Shape& shape, Client& /*client*/)
+// A shot from the attacker's cell; the piece poofs where it lands.
+void BottomContainer::ShootAt(Shape& shape, Client& client)
 {
-    Poof(shape);
+    ShapeCell* origin = client.AttackCell();
+    auto* bullet = origin ? static_cast<Bullet*>(Pool::Instance()->GetObject("bullet")) : nullptr;
+    if (!bullet) {
+        Poof(shape);
+        return;
+    }
+    bullet->GetObject().SetParent(&origin->GetObject(), true);
+    TransformUtils::Reset(bullet->GetObject().Rect());
+    const engine::Weak<Shape> target(&shape);
+    const engine::Weak<BottomContainer> self(this);
+    bullet->GoTo(shape.GetObject().Rect(), true, [self, target] {
+        if (Shape* hit = target.Get(); hit && self)
+            self->Poof(*hit);
+    });
 }
 
 engine::Routine BottomContainer::RefillCoroutine(float delay)

@@ -114,8 +114,9 @@ void Grid::Setup()
     for (int y = 0; y < side; ++y)
         for (int x = 0; x < side; ++x) {
             auto* cellObject = static_cast<GridCell*>(pool.GetObject("grid_cell"));
-            cellObject->GetObject().SetParent(&GetObject(), true);
+            // Reset first: the layout places the cell once it joins.
             TransformUtils::Reset(cellObject->GetObject().Rect());
+            cellObject->GetObject().SetParent(&GetObject(), false);
             cellObject->Setup({x, y});
             m_cells[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = cellObject;
         }

@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/particles/Trail.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "foundation/content/Constants.h"
@@ -44,6 +45,8 @@ void Ingredient::OnCreate()
     m_countdownContainer = &object.Get<engine::Image>("CountdownContainer");
     m_countdownText = &object.Get<engine::Label>("CountdownContainer/CountdownText");
     m_trail = &object.Get<engine::Trail>("Trail");
+    if (auto* button = object.GetComponent<engine::Button>())
+        m_click = button->OnClick.Subscribe([this] { OnButton(); });
 }
 
 bool Ingredient::IsObstacle() const

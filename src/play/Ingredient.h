@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "foundation/utils/Poolable.h"
 
 #include <cstdint>
@@ -19,7 +20,8 @@ struct IngredientData;
 // The view of one ingredient or obstacle record, on a piece cell or a board cell, with its
 // expiry countdown. Pooled as "ingredient" (pieces) and "obstacle".
 // Children: "Image" (AddressableImage), "CountdownContainer" (Image),
-// "CountdownContainer/CountdownText" (Label), "Trail" (Trail).
+// "CountdownContainer/CountdownText" (Label), "Trail" (Trail). A Button on its own object, when
+// there is one, opens the details.
 class Ingredient final : public Poolable
 {
 public:
@@ -56,6 +58,7 @@ private:
     engine::Image* m_countdownContainer = nullptr;
     engine::Label* m_countdownText = nullptr;
     engine::Trail* m_trail = nullptr;
+    engine::Subscription m_click;
     std::shared_ptr<const IngredientData> m_data;
     std::int32_t m_duration = 0;
     bool m_canExpire = false;

@@ -30,7 +30,8 @@ std::shared_ptr<const IngredientData> FirstWithId(const IngredientManager::Ingre
 // What the clients at the table show in their requests.
 IngredientManager::IngredientList RequestIngredients()
 {
-    return {};
+    const ClientManager* clients = ClientManager::Instance();
+    return clients ? clients->GetRequestIngredients() : IngredientManager::IngredientList{};
 }
 
 // What lies on the board and in the tray, each list as it is: an ingredient in both counts twice.

@@ -221,6 +221,7 @@ void Shape::PlaceAllOnGrid()
         sounds->PlaySound("sfx_ingredient");
     if (BottomContainer* tray = BottomContainer::Instance())
         tray->DestroyShape(*this, false, nullptr);
+    LevelManager::Instance()->UseTurn();
 }
 
 void Shape::GoBack()

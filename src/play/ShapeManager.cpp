@@ -18,6 +18,21 @@ Shape* Pick(const ShapeManager::Templates& templates)
 
 } // namespace
 
+void ShapeManager::AddGridShape(Shape& shape)
+{
+    m_gridShapes.emplace_back(shape);
+}
+
+void ShapeManager::AddRequestShape(Shape& shape)
+{
+    m_requestShapes.emplace_back(shape);
+}
+
+void ShapeManager::AddRequestShapeHard(Shape& shape)
+{
+    m_requestShapesHard.emplace_back(shape);
+}
+
 Shape* ShapeManager::GetRandomGridShape() const
 {
     return Pick(m_gridShapes);

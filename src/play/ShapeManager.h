@@ -27,9 +27,9 @@ public:
         m_tutoGridShapesRotations = std::move(rotations);
     }
 
-    void AddGridShape(Shape& shape) { m_gridShapes.emplace_back(shape); }
-    void AddRequestShape(Shape& shape) { m_requestShapes.emplace_back(shape); }
-    void AddRequestShapeHard(Shape& shape) { m_requestShapesHard.emplace_back(shape); }
+    void AddGridShape(Shape& shape);
+    void AddRequestShape(Shape& shape);
+    void AddRequestShapeHard(Shape& shape);
 
     // Uniform picks; none from an empty list.
     Shape* GetRandomGridShape() const;

@@ -1,5 +1,6 @@
 #include "scene/GameScene.h"
 
+#include "engine/assets/AssetLoader.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/boot/GameManager.h"
@@ -15,6 +16,7 @@
 #include "play/ClientManager.h"
 #include "play/IngredientManager.h"
 #include "play/LevelManager.h"
+#include "play/ShapeManager.h"
 #include "progress/AdsManager.h"
 #include "progress/MissionManager.h"
 #include "progress/NotificationManager.h"
@@ -39,8 +41,10 @@
 #include "scene/layouts/MessageFailLayout.h"
 #include "scene/layouts/MessageLayout.h"
 #include "scene/particles/LevelParticles.h"
+#include "scene/templates/BoardTemplates.h"
 #include "scene/templates/ClientTemplates.h"
 #include "scene/templates/NotificationTemplates.h"
+#include "scene/templates/PieceTemplates.h"
 
 #include <algorithm>
 #include <iterator>
@@ -70,6 +74,14 @@ std::vector<CurrencyAmount> InitialCurrencies()
         {CurrencyType::COIN, 0}, {CurrencyType::DIAMOND, 0}, {CurrencyType::ENERGY, Constants::ENERGY_MAX}};
 }
 
+// The piece templates, which the boot hands to the shape manager.
+void BuildLevelContent(engine::Scene& scene)
+{
+    ShapeManager& shapes = *scene.FindObjectOfType<ShapeManager>();
+    BuildPieceTemplates(scene.System<engine::AssetLoader>(), shapes.GetObject().AddChild("Templates"),
+                        shapes);
+}
+
 } // namespace
 
 void BuildManagers(engine::Scene& scene, engine::Canvas& canvas)
@@ -87,6 +99,7 @@ void BuildManagers(engine::Scene& scene, engine::Canvas& canvas)
     std::vector<PoolItem> pooled;
     std::ranges::move(BuildClientTemplates(templates), std::back_inserter(pooled));
     std::ranges::move(BuildNotificationTemplates(templates), std::back_inserter(pooled));
+    std::ranges::move(BuildBoardTemplates(templates), std::back_inserter(pooled));
     managers.AddChild("Pool").AddComponent<Pool>().SetPooledItems(std::move(pooled));
     managers.AddChild("HapticManager").AddComponent<HapticManager>();
     engine::Object& particles = managers.AddChild("ParticleManager");
@@ -95,6 +108,7 @@ void BuildManagers(engine::Scene& scene, engine::Canvas& canvas)
     managers.AddChild("VFXManager").AddComponent<VFXManager>().SetBackgroundColorData(BackgroundColors());
     managers.AddChild("ClientManager").AddComponent<ClientManager>();
     SetIngredientLooks(managers.AddChild("IngredientManager").AddComponent<IngredientManager>(), scene);
+    managers.AddChild("ShapeManager").AddComponent<ShapeManager>();
     managers.AddChild("RewardManager").AddComponent<RewardManager>();
     managers.AddChild("LevelManager").AddComponent<LevelManager>();
     managers.AddChild("MissionManager").AddComponent<MissionManager>();
@@ -122,6 +136,7 @@ void BuildGameScene(engine::Scene& scene)
     BuildMessageFailLayout(canvas);
     BuildMessageLayout(canvas);
     BuildManagers(scene, canvas.Require<engine::Canvas>());
+    BuildLevelContent(scene);
 }
 
 } // namespace morsel

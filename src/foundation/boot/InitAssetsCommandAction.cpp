@@ -5,6 +5,8 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/DeviceServices.h"
 #include "foundation/content/AddressableTypeUtils.h"
+#include "play/Shape.h"
+#include "play/ShapeManager.h"
 
 #include <chrono>
 #include <optional>
@@ -86,13 +88,25 @@ void InitAssetsCommandAction::OnOperationComplete(engine::AssetOperation& operat
     engine::Log::Info("Loaded assets in {}ms", elapsed.count());
 }
 
+// Each live object of a template label that is a piece goes to the shape manager, in the order
+// the loader delivers them.
 void InitAssetsCommandAction::TakeTemplates(const engine::AssetOperation& operation, PieceTemplates kind)
 {
-    if (kind == NONE)
+    ShapeManager* shapes = ShapeManager::Instance();
+    if (kind == NONE || !shapes)
         return;
-    for (const engine::Weak<engine::Object>& object : operation.Objects())
-        if (object)
-            ++m_templateCounts[static_cast<std::size_t>(kind)];
+    for (const engine::Weak<engine::Object>& object : operation.Objects()) {
+        Shape* shape = object ? object->GetComponent<Shape>() : nullptr;
+        if (!shape)
+            continue;
+        if (kind == GRID)
+            shapes->AddGridShape(*shape);
+        else if (kind == REQUEST)
+            shapes->AddRequestShape(*shape);
+        else
+            shapes->AddRequestShapeHard(*shape);
+        ++m_templateCounts[static_cast<std::size_t>(kind)];
+    }
 }
 
 // The tray and every client's request draw from these lists, so a level could not open

@@ -33,7 +33,7 @@ public:
     void Execute() override;
     std::string_view TypeName() const override { return "InitAssetsCommandAction"; }
 
-    // The templates taken of a kind: live objects delivered under its label.
+    // The templates taken of a kind: live pieces delivered under its label.
     int TemplateCount(PieceTemplates kind) const { return m_templateCounts[static_cast<std::size_t>(kind)]; }
 
 private:

@@ -1,6 +1,8 @@
 #include "foundation/boot/InitAssetsCommandAction.h"
 
 #include "engine/assets/AssetLoader.h"
+#include "play/Shape.h"
+#include "play/ShapeManager.h"
 #include "support/GameScene.h"
 #include "support/LogCapture.h"
 
@@ -23,14 +25,22 @@ struct InitAssetsCommandActionTest : ::testing::Test
         step.OnActionComplete().Subscribe([this](const auto&) { ++completions; });
     testing_support::LogCapture log;
 
+    ShapeManager& shapes = game.scene.CreateObject("Shapes").AddComponent<ShapeManager>();
+    engine::Object& pieces = game.scene.CreateObject("Pieces");
+
     engine::AssetLoader& Loader() { return game.scene.System<engine::AssetLoader>(); }
-    // Piece templates as the scene gives them to the loader.
+    // Piece templates as the scene gives them to the loader: inactive pieces, and one object that
+    // is not a piece.
     void Templates(const std::string& label, int count)
     {
+        pieces.SetActive(false);
         std::vector<engine::Weak<engine::Object>> objects;
-        objects.reserve(static_cast<std::size_t>(count));
-        for (int i = 0; i < count; ++i)
-            objects.emplace_back(game.scene.CreateObject(label + std::to_string(i)));
+        for (int i = 0; i < count; ++i) {
+            engine::Object& piece = pieces.AddChild(label + std::to_string(i));
+            piece.AddComponent<Shape>();
+            objects.emplace_back(piece);
+        }
+        objects.emplace_back(pieces.AddChild("NotAPiece"));
         Loader().SetLabelObjects(label, objects);
     }
     std::size_t LineOf(std::string_view text) const
@@ -54,6 +64,9 @@ TEST_F(InitAssetsCommandActionTest, EveryGroupCountsOnceFinishedAndThePicturesSt
     EXPECT_EQ(step.TemplateCount(Kind::GRID), 3);
     EXPECT_EQ(step.TemplateCount(Kind::REQUEST), 2);
     EXPECT_EQ(step.TemplateCount(Kind::REQUEST_HARD), 0);
+    EXPECT_EQ(shapes.GridShapes().size(), 3u) << "the pieces go to the shape manager";
+    EXPECT_EQ(shapes.RequestShapes().size(), 2u);
+    EXPECT_EQ(shapes.GridShapes().front().Get(), pieces.Child(0).GetComponent<Shape>()) << "in their order";
     EXPECT_TRUE(content.IsUsable());
     EXPECT_TRUE(log.Contains("The asset group RequestShapeHard did not load completely"));
     EXPECT_LT(LineOf("NOTIFY COMPLETE"), LineOf("Loaded assets in "));

@@ -9,6 +9,7 @@
 #include "foundation/content/LevelData.h"
 #include "foundation/presentation/SoundManager.h"
 #include "foundation/presentation/UIManager.h"
+#include "play/Shape.h"
 #include "progress/PlayerData.h"
 #include "scene/GameScene.h"
 #include "screens/LoadingView.h"
@@ -70,8 +71,12 @@ struct Boot
             if (templates) {
                 engine::Object& pieces = s.CreateObject("Pieces");
                 pieces.SetActive(false);
-                loader.SetLabelObjects("GridShape", {&pieces.AddChild("Square")});
-                loader.SetLabelObjects("RequestShape", {&pieces.AddChild("Pair")});
+                engine::Object& square = pieces.AddChild("Square");
+                square.AddComponent<Shape>();
+                engine::Object& pair = pieces.AddChild("Pair");
+                pair.AddComponent<Shape>();
+                loader.SetLabelObjects("GridShape", {&square});
+                loader.SetLabelObjects("RequestShape", {&pair});
             }
         });
     }

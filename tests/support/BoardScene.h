@@ -1,0 +1,154 @@
+#pragma once
+
+#include "engine/core/Object.h"
+#include "engine/ui/Canvas.h"
+#include "foundation/content/LevelData.h"
+#include "foundation/content/WorldData.h"
+#include "play/BottomContainer.h"
+#include "play/BottomContainerCell.h"
+#include "play/CrystalBall.h"
+#include "play/Grid.h"
+#include "play/GridCell.h"
+#include "play/IngredientManager.h"
+#include "play/LevelManager.h"
+#include "play/Shape.h"
+#include "play/ShapeCell.h"
+#include "play/ShapeManager.h"
+#include "progress/PlayerData.h"
+#include "progress/PlayerInfo.h"
+#include "progress/PlayerMenu.h"
+#include "scene/GameScene.h"
+#include "scene/Stage.h"
+#include "scene/kit/Node.h"
+#include "scene/kit/Place.h"
+#include "scene/layouts/BoardLayout.h"
+#include "support/GameScene.h"
+#include "support/ScriptedRandom.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+namespace testing_support {
+
+// The real game scene booted on the virtual clock, with the board, the tray and the crystal ball
+// on its canvas (those of the in-level screen when it has them) and a level opened on them as the
+// in-level screen opens one. Game draws come from a scripted stream. Header-only: it calls into
+// the game.
+class BoardScene
+{
+public:
+    // A player past the first-run tutorial unless told otherwise, with nothing owned.
+    explicit BoardScene(int tutorialPhase = 1)
+    {
+        game.store.SetString(
+            "playerTutorial",
+            fmt::format(R"({{"WorldChanged":false,"ShownCongratulations":false,"CurrentPhase":{}}})",
+                        tutorialPhase));
+        auto scripted = std::make_unique<ScriptedRandom>(ScriptedRandom::WhenEmpty::Seeded, 7);
+        random = scripted.get();
+        game.scene.SetGameRandom(std::move(scripted));
+        EXPECT_TRUE(morsel::PrepareStage(game.scene, MORSEL_TEST_ASSETS));
+        game.scene.Load(morsel::BuildGameScene);
+        game.services.PublisherRecord().Start({});
+        EXPECT_TRUE(game.RunUntilLoaded([] {
+            return morsel::PlayerData::IsLoaded() && morsel::ShapeManager::Instance() &&
+                   !morsel::ShapeManager::Instance()->GridShapes().empty();
+        }));
+        if (!morsel::Grid::Instance())
+            PlaceBoard();
+        game.host.Frame();
+    }
+
+    // Equips the catalog's first ingredient of each of the level's types, then opens it.
+    void Open(std::shared_ptr<const morsel::LevelData> level, bool withCrystalBall = false)
+    {
+        auto& menu = *morsel::PlayerData::Part<morsel::PlayerMenu>();
+        for (const morsel::IngredientType type : level->IngredientTypes)
+            if (const auto choices = Ingredients().GetIngredientsForType(type, false); !choices.empty())
+                menu.SelectIngredient(choices.front());
+        auto& levels = *morsel::LevelManager::Instance();
+        levels.SetCanPlay(false);
+        levels.Setup(level);
+        Board().Setup();
+        Ingredients().Setup();
+        Tray().Clear();
+        Ball().Clear();
+        Ball().GetObject().SetActive(withCrystalBall);
+        const engine::RoutineHandle filling = Tray().Setup();
+        EXPECT_TRUE(game.RunUntil([&] { return !filling; }));
+        game.Run(0.3f); // the last piece has grown in
+        levels.SetCanPlay(true);
+    }
+
+    // The first level of a world of the catalog.
+    static std::shared_ptr<const morsel::LevelData> FirstLevel(std::size_t world = 0)
+    {
+        morsel::LevelManager::Instance()->SetCurrentWorld(
+            *morsel::LevelManager::Instance()->Worlds().at(world));
+        return morsel::LevelManager::Instance()->Worlds().at(world)->Levels.front();
+    }
+
+    // Presses the tray slot in its middle and drags until the piece's cell at its lowest array
+    // place lands over the board cell (x, y), aimed from what the screen shows; then releases.
+    void DragTrayPiece(std::size_t slot, glm::ivec2 cell)
+    {
+        const glm::vec2 start = Centre(Tray().Cells().at(slot)->GetObject());
+        morsel::Shape* piece = Tray().Cells().at(slot)->GetShape();
+        ASSERT_NE(piece, nullptr);
+        game.host.Press(start);
+        game.host.Frame();
+        game.host.MoveTo(start + glm::vec2(0, 40));
+        game.host.Frame();
+        const morsel::ShapeCell* first = FirstCell(*piece);
+        ASSERT_NE(first, nullptr);
+        const glm::vec2 finger = start + glm::vec2(0, 40);
+        const glm::vec2 target =
+            finger + (Centre(Board().Cell(cell.x, cell.y)->GetObject()) - Centre(first->GetObject()));
+        for (int i = 1; i <= 6; ++i) {
+            game.host.MoveTo(finger + (target - finger) * (static_cast<float>(i) / 6));
+            game.host.Frame();
+        }
+        game.host.Release(target);
+        game.host.Frame();
+    }
+
+    static const morsel::ShapeCell* FirstCell(const morsel::Shape& piece)
+    {
+        for (const auto& column : piece.Cells())
+            for (const morsel::ShapeCell* cell : column)
+                if (cell)
+                    return cell;
+        return nullptr;
+    }
+
+    // The middle of an object's rectangle on screen.
+    static glm::vec2 Centre(const engine::Object& object)
+    {
+        return glm::vec2(object.Rect().TransformPoint({object.Rect().LocalRect().Center(), 0}));
+    }
+
+    static morsel::Grid& Board() { return *morsel::Grid::Instance(); }
+    static morsel::BottomContainer& Tray() { return *morsel::BottomContainer::Instance(); }
+    static morsel::CrystalBall& Ball() { return *morsel::CrystalBall::Instance(); }
+    static morsel::IngredientManager& Ingredients() { return *morsel::IngredientManager::Instance(); }
+
+    GameScene game;
+    ScriptedRandom* random = nullptr;
+
+private:
+    // Where the in-level screen puts them, on a screen of their own.
+    void PlaceBoard()
+    {
+        engine::Object& root = game.scene.FindObjectOfType<engine::Canvas>()->GetObject().AddChild("Level");
+        root.Rect().Fill();
+        using morsel::kit::Anchor;
+        morsel::kit::Build(root, morsel::BoardNode(morsel::kit::At(Anchor::Top, {0, -880}, {700, 720})));
+        morsel::kit::Build(root, morsel::TrayNode(morsel::kit::At(Anchor::Bottom, {0, 24}, {1000, 280})));
+        morsel::kit::Build(
+            root, morsel::CrystalBallNode(morsel::kit::At(Anchor::BottomLeft, {18, 340}, {160, 176})));
+    }
+};
+
+} // namespace testing_support
