@@ -13,7 +13,7 @@
 #include "play/Ingredient.h"
 #include "play/LevelManager.h"
 #include "play/ShapeCell.h"
-#include "screens/BossAlertView.h"
+#include "screens/GameView.h"
 
 #include <algorithm>
 
@@ -100,9 +100,9 @@ engine::Routine LevelManager::BossEntranceCoroutine()
     m_hasBoss = false;
     co_await engine::WaitSeconds{1};
 
-    UIView* view = UIManager::Instance()->GetView("game");
-    if (BossAlertView* alert = view ? view->GetObject().GetComponentInChildren<BossAlertView>(true) : nullptr)
-        co_await Track(alert->Appear());
+    auto* view = dynamic_cast<GameView*>(UIManager::Instance()->GetView("game"));
+    if (view)
+        co_await Track(view->ShowBossAlert());
     ClientManager::Instance()->CreateBoss(true, true);
 
     if (view) {
