@@ -37,6 +37,7 @@
 #include "scene/TutorialSteps.h"
 #include "scene/kit/Theme.h"
 #include "scene/layouts/EndLayout.h"
+#include "scene/layouts/HomeLayout.h"
 #include "scene/layouts/LoadingLayout.h"
 #include "scene/layouts/MessageFailLayout.h"
 #include "scene/layouts/MessageLayout.h"
@@ -131,6 +132,7 @@ void BuildGameScene(engine::Scene& scene)
 {
     engine::Object& canvas = BuildCanvas(scene);
     BuildLoadingLayout(canvas);
+    BuildHomeLayout(canvas);
     BuildEndLayout(canvas, true);
     BuildEndLayout(canvas, false);
     BuildMessageFailLayout(canvas);
