@@ -1,22 +1,19 @@
 #include "screens/HomeView.h"
 
 #include "engine/ui/Label.h"
-#include "progress/PlayerData.h"
-#include "progress/PlayerInfo.h"
-#include "support/BootedGame.h"
+#include "support/ScreenScene.h"
 
 #include <gtest/gtest.h>
 
-using testing_support::BootedGame;
+using testing_support::ScreenScene;
 
 namespace {
 
 TEST(HomeViewTest, PicturesInBothLanguages)
 {
     for (const char* language : {"en", "fr"}) {
-        BootedGame game({.language = language});
-        ASSERT_TRUE(game.Boot());
-        game.Run(1.5f);
+        ScreenScene game({.language = language});
+        ASSERT_TRUE(game.Show("home"));
         EXPECT_TRUE(game.Picture(fmt::format("home-{}", language)));
     }
 }

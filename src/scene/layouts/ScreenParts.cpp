@@ -48,7 +48,7 @@ Node Purse(std::string holder, CurrencyType currency, Place place)
                        : currency == CurrencyType::DIAMOND ? "Icons/diamond"
                                                            : "Icons/energy";
     Node pill = Counter({.name = "Gauge",
-                         .place = Fill(),
+                         .place = At(Anchor::Center, {0, 0}, place.size),
                          .icon = icon,
                          .children = {Text({.name = "RefillText",
                                             .place = At(Anchor::Bottom, {0, -54}, {260, 50}),
