@@ -38,6 +38,7 @@
 #include "scene/kit/Theme.h"
 #include "scene/layouts/EndLayout.h"
 #include "scene/layouts/HomeLayout.h"
+#include "scene/layouts/LevelSelectionLayout.h"
 #include "scene/layouts/LoadingLayout.h"
 #include "scene/layouts/MessageFailLayout.h"
 #include "scene/layouts/MessageLayout.h"
@@ -136,6 +137,8 @@ void BuildGameScene(engine::Scene& scene)
     BuildEndLayout(canvas, true);
     BuildEndLayout(canvas, false);
     BuildMessageFailLayout(canvas);
+    BuildLevelSelectionLayout(canvas);
+    BuildMessageEnergyLayout(canvas);
     BuildMessageLayout(canvas);
     BuildManagers(scene, canvas.Require<engine::Canvas>());
     BuildLevelContent(scene);

@@ -65,6 +65,36 @@ Node Purse(std::string holder, CurrencyType currency, Place place)
     return Group({.name = std::move(holder), .place = place, .children = {std::move(pill)}});
 }
 
+Node PopupFrame(std::string name, glm::vec2 size, std::string title, std::vector<Node> content)
+{
+    std::vector<Node> panel;
+    if (!title.empty())
+        panel.push_back(Picture({.name = "Title",
+                                 .place = At(Anchor::Top, {0, 60}, {std::min(size.x - 60, 700.0f), 150}),
+                                 .sprite = "UI/header",
+                                 .children = {Text({.place = Fill(70, 40, 70, 30),
+                                                    .key = std::move(title),
+                                                    .kind = TextKind::Heading,
+                                                    .color = theme::kWhite,
+                                                    .outline = true,
+                                                    .wrap = false})}}));
+    panel.push_back(Button({.name = "CloseButton",
+                            .place = At(Anchor::TopRight, {30, 30}, {120, 120}),
+                            .style = ButtonStyle::Close}));
+    for (Node& child : content)
+        panel.push_back(std::move(child));
+    return Screen({.name = std::move(name),
+                   .children = {Button({.name = "Background",
+                                        .place = Fill(-200),
+                                        .style = ButtonStyle::Bare,
+                                        .children = {Picture({.name = "Shade", .color = theme::kShade})}}),
+                                Picture({.name = "Popup",
+                                         .place = At(Anchor::Center, {0, 0}, size),
+                                         .sprite = "UI/panel",
+                                         .touchable = true,
+                                         .children = std::move(panel)})}});
+}
+
 Node IconButton(std::string name, Place place, ButtonStyle style, std::string icon, std::string key,
                 std::vector<Node> extra)
 {

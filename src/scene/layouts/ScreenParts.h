@@ -41,6 +41,11 @@ kit::Node Notification(kit::Place place);
 // under it ("RefillText").
 kit::Node Purse(std::string holder, CurrencyType currency, kit::Place place);
 
+// A popup as the screens around the levels lay it out: the shade that closes it
+// ("Background", a button) and the panel ("Popup") with its title ("Popup/Title/Text") when one
+// is given, a close button ("Popup/CloseButton") and the content right under the panel.
+kit::Node PopupFrame(std::string name, glm::vec2 size, std::string title, std::vector<kit::Node> content);
+
 // A tall square button with a big icon and a word under it.
 kit::Node IconButton(std::string name, kit::Place place, kit::ButtonStyle style, std::string icon,
                      std::string key, std::vector<kit::Node> extra = {});

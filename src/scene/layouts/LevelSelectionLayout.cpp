@@ -1,0 +1,136 @@
+#include "scene/layouts/LevelSelectionLayout.h"
+
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "scene/layouts/ScreenParts.h"
+#include "screens/LevelSelectionView.h"
+#include "screens/MessageEnergyView.h"
+#include "screens/widgets/DifficultyButton.h"
+
+namespace morsel {
+
+using namespace kit;
+using parts::Attach;
+
+namespace {
+
+Node DifficultySwitch()
+{
+    Node
+        button =
+            Button(
+                {
+                    .name = "DifficultyButton",
+                    .place = At(Anchor::Top, {0, -175}, {480, 120}),
+                    .style = ButtonStyle::Bare,
+                    .children =
+                        {
+                            Picture({
+                                .name = "Background",
+                                .sprite = "UI/button_grey",
+                                .children = {Picture({.name = "Shadow",
+                                                      .place = Band(Anchor::Bottom, 22, 6, 30),
+                                                      .sprite = "UI/rounded"})},
+                            }),
+                            Text({.name = "Text",
+                                  .place = Fill(30, 24, 30, 12),
+                                  .key = "Difficulty.Normal",
+                                  .kind = TextKind::Button,
+                                  .color = theme::kWhite,
+                                  .outline = true,
+                                  .wrap = false}),
+                            Text({.name = "HardText",
+                                  .place = Fill(30, 24, 30, 12),
+                                  .key = "Difficulty.Hard",
+                                  .kind = TextKind::Button,
+                                  .color = theme::kWhite,
+                                  .outline = true,
+                                  .wrap = false}),
+                        },
+                });
+    button = Attach<engine::CanvasGroup>(std::move(button));
+    return Attach<DifficultyButton>(std::move(button), [](DifficultyButton& difficulty) {
+        difficulty.SetColors(theme::kGreen, theme::Hex(0x3f8f3f, 0.5f), theme::kRed,
+                             theme::Hex(0xb8322d, 0.5f));
+    });
+}
+
+Node LevelScroll()
+{
+    Node content = Attach<engine::VerticalLayoutGroup>(
+        Group({.name = "Content",
+               .place = {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .size = {0, 0}}}),
+        [](engine::VerticalLayoutGroup& column) {
+            column.SetSpacing(24);
+            column.SetPadding({10, 10, 10, 10});
+            column.SetControlsChildSize(1, false);
+            column.SetForcesExpand(1, false);
+        });
+    content = Attach<engine::ContentSizeFitter>(std::move(content), [](engine::ContentSizeFitter& fitter) {
+        fitter.SetVerticalFit(engine::ContentSizeFitter::Fit::PreferredSize);
+    });
+    Node viewport = Attach<engine::Mask>(
+        Picture({.name = "Viewport", .sprite = "UI/rounded", .children = {std::move(content)}}),
+        [](engine::Mask& mask) { mask.SetShowMaskGraphic(false); });
+    return Attach<engine::ScrollRect>(Picture({.name = "Scroll View",
+                                               .place = Fill(40, 40, 40, 320),
+                                               .color = {1, 1, 1, 0},
+                                               .touchable = true,
+                                               .children = {std::move(viewport)}}),
+                                      [](engine::ScrollRect& scroll) {
+                                          scroll.SetHorizontal(false);
+                                          scroll.SetVertical(true);
+                                          scroll.SetMovementType(engine::ScrollRect::Movement::Elastic);
+                                          engine::Object& self = scroll.GetObject();
+                                          scroll.SetViewport(&self.Get("Viewport"));
+                                          scroll.SetContent(&self.Get("Viewport/Content"));
+                                      });
+}
+
+} // namespace
+
+engine::Object& BuildLevelSelectionLayout(engine::Object& canvas)
+{
+    engine::Object& root =
+        Build(canvas, parts::PopupFrame("LevelSelection", {980, 1560}, "LevelSelection.Title",
+                                        {DifficultySwitch(), LevelScroll()}));
+    auto& view = root.AddComponent<LevelSelectionView>();
+    view.SetViewId("level_selection");
+    view.SetFadingTime(theme::kViewFade);
+    return root;
+}
+
+engine::Object& BuildMessageEnergyLayout(engine::Object& canvas)
+{
+    engine::Object& root =
+        Build(canvas, parts::PopupFrame("MessageEnergy", {900, 1040}, "MessageEnergy.Title",
+                                        {
+                                            Picture({.name = "Icon",
+                                                     .place = At(Anchor::Top, {0, -170}, {220, 220}),
+                                                     .sprite = "Rewards/energy_pack",
+                                                     .fit = Fit::Aspect}),
+                                            Text({.name = "Text",
+                                                  .place = At(Anchor::Top, {0, -400}, {780, 200}),
+                                                  .kind = TextKind::Body}),
+                                            Button({.name = "VideoButton",
+                                                    .place = At(Anchor::Bottom, {0, 230}, {720, 150}),
+                                                    .style = ButtonStyle::Blue,
+                                                    .key = "MessageEnergy.Video",
+                                                    .icon = "Icons/video"}),
+                                            Button({.name = "DiamondButton",
+                                                    .place = At(Anchor::Bottom, {0, 60}, {720, 150}),
+                                                    .style = ButtonStyle::Purple,
+                                                    .text = " ",
+                                                    .icon = "Icons/diamond"}),
+                                        }));
+    auto& view = root.AddComponent<MessageEnergyView>();
+    view.SetViewId("message_energy");
+    view.SetFadingTime(theme::kViewFade);
+    return root;
+}
+
+} // namespace morsel

@@ -1,0 +1,101 @@
+#include "scene/templates/LevelSelectionTemplates.h"
+
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
+#include "scene/layouts/ScreenParts.h"
+#include "screens/cells/IngredientTypeCell.h"
+#include "screens/cells/LevelSelectionCell.h"
+
+namespace morsel {
+
+using namespace kit;
+using parts::Attach;
+
+namespace {
+
+Node Row(std::string name, Place place, float spacing)
+{
+    Node row = Attach<engine::HorizontalLayoutGroup>(
+        Group({.name = std::move(name), .place = place}), [spacing](engine::HorizontalLayoutGroup& group) {
+            group.SetSpacing(spacing);
+            group.SetChildAlignment(engine::Alignment::MiddleLeft);
+            group.SetControlsChildSize(0, false);
+            group.SetControlsChildSize(1, false);
+            group.SetForcesExpand(0, false);
+            group.SetForcesExpand(1, false);
+        });
+    return Attach<engine::CanvasGroup>(std::move(row));
+}
+
+Node Card()
+{
+    Node card = Picture({
+        .name = "LevelSelectionCell",
+        .place = {.anchorMin = {0, 1}, .anchorMax = {0, 1}, .pivot = {0.5f, 1}, .size = {880, 125}},
+        .sprite = "UI/rounded",
+        .touchable = true,
+        .children = {
+            Picture({.name = "Background", .sprite = "UI/card"}),
+            Text({.name = "TitleText", .place = At(Anchor::TopLeft, {44, -14}, {620, 100}), .kind = TextKind::Heading,
+                  .align = engine::HorizontalAlignment::Left, .literal = true, .wrap = false}),
+            Picture({.name = "CompleteImage", .place = At(Anchor::TopRight, {-40, -8}, {110, 110}), .sprite = "UI/stamp", .fit = Fit::Aspect}),
+            Row("IngredientsContainer", At(Anchor::TopLeft, {44, -130}, {420, 84}), 12),
+            Attach<engine::CanvasGroup>(Group({
+                .name = "GoalsContainer",
+                .place = At(Anchor::TopRight, {-44, -130}, {360, 84}),
+                .children = {
+                    Text({.name = "ClientsText", .place = Fill(0, 42, 0, 0), .kind = TextKind::Small, .align = engine::HorizontalAlignment::Right, .wrap = false}),
+                    Text({.name = "TurnsText", .place = Fill(0, 0, 0, 42), .kind = TextKind::Small, .align = engine::HorizontalAlignment::Right, .wrap = false}),
+                },
+            })),
+            Row("ClientContainer", At(Anchor::TopLeft, {44, -220}, {800, 104}), 10),
+            Text({.name = "EffectText", .place = At(Anchor::TopLeft, {44, -330}, {800, 100}), .kind = TextKind::Small,
+                  .color = theme::kPurple}),
+            Attach<engine::CanvasGroup>(Button({.name = "PlayButton", .place = At(Anchor::Bottom, {0, 16}, {440, 112}), .style = ButtonStyle::Green, .text = " "})),
+        },
+    });
+    card = Attach<engine::Button>(std::move(card));
+    card = Attach<engine::CanvasGroup>(std::move(card));
+    return Attach<LevelSelectionCell>(std::move(card), [](LevelSelectionCell& cell) {
+        cell.SetColors(theme::kCream, theme::Hex(0x6b4a8a));
+        cell.SetHeights(450, 125);
+    });
+}
+
+Node TypeIcon()
+{
+    return Attach<IngredientTypeCell>(
+        Picture({.name = "IngredientTypeCell", .place = {.size = {84, 84}}, .fit = Fit::Aspect}));
+}
+
+Node MoreClients()
+{
+    return Attach<Poolable>(Picture({.name = "MoreClientsCell",
+                                     .place = {.size = {90, 90}},
+                                     .sprite = "Icons/plus",
+                                     .color = theme::kPlumSoft,
+                                     .fit = Fit::Aspect}),
+                            [](Poolable& mark) { mark.SetPoolId("more_clients_cell"); });
+}
+
+PoolItem Item(engine::Object& prefab, int amount)
+{
+    return {.prefab = &prefab.Require<Poolable>(), .amount = amount};
+}
+
+} // namespace
+
+std::vector<PoolItem> BuildLevelSelectionTemplates(engine::Object& holder)
+{
+    return {
+        Item(Build(holder, Card()), 6),
+        Item(Build(holder, TypeIcon()), 12),
+        Item(Build(holder, MoreClients()), 4),
+    };
+}
+
+} // namespace morsel
