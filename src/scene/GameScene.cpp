@@ -45,6 +45,7 @@
 #include "scene/particles/LevelParticles.h"
 #include "scene/templates/BoardTemplates.h"
 #include "scene/templates/ClientTemplates.h"
+#include "scene/templates/LevelSelectionTemplates.h"
 #include "scene/templates/NotificationTemplates.h"
 #include "scene/templates/PieceTemplates.h"
 
@@ -102,6 +103,7 @@ void BuildManagers(engine::Scene& scene, engine::Canvas& canvas)
     std::ranges::move(BuildClientTemplates(templates), std::back_inserter(pooled));
     std::ranges::move(BuildNotificationTemplates(templates), std::back_inserter(pooled));
     std::ranges::move(BuildBoardTemplates(templates), std::back_inserter(pooled));
+    std::ranges::move(BuildLevelSelectionTemplates(templates), std::back_inserter(pooled));
     managers.AddChild("Pool").AddComponent<Pool>().SetPooledItems(std::move(pooled));
     managers.AddChild("HapticManager").AddComponent<HapticManager>();
     engine::Object& particles = managers.AddChild("ParticleManager");

@@ -3,6 +3,7 @@
 #include "engine/core/Event.h"
 #include "foundation/presentation/UIView.h"
 
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -14,6 +15,7 @@ namespace morsel {
 
 class DifficultyButton;
 class LevelSelectionCell;
+struct LevelData;
 struct WorldData;
 
 // The levels of one world as a scroll of cards, one of them expanded, with the switch between

@@ -85,9 +85,6 @@ Node LevelScroll()
                                           scroll.SetHorizontal(false);
                                           scroll.SetVertical(true);
                                           scroll.SetMovementType(engine::ScrollRect::Movement::Elastic);
-                                          engine::Object& self = scroll.GetObject();
-                                          scroll.SetViewport(&self.Get("Viewport"));
-                                          scroll.SetContent(&self.Get("Viewport/Content"));
                                       });
 }
 
@@ -98,6 +95,10 @@ engine::Object& BuildLevelSelectionLayout(engine::Object& canvas)
     engine::Object& root =
         Build(canvas, parts::PopupFrame("LevelSelection", {980, 1560}, "LevelSelection.Title",
                                         {DifficultySwitch(), LevelScroll()}));
+    engine::Object& scrolled = root.Get("Popup/Scroll View");
+    auto& scroll = scrolled.Require<engine::ScrollRect>();
+    scroll.SetViewport(&scrolled.Get("Viewport"));
+    scroll.SetContent(&scrolled.Get("Viewport/Content"));
     auto& view = root.AddComponent<LevelSelectionView>();
     view.SetViewId("level_selection");
     view.SetFadingTime(theme::kViewFade);
@@ -111,7 +112,7 @@ engine::Object& BuildMessageEnergyLayout(engine::Object& canvas)
                                         {
                                             Picture({.name = "Icon",
                                                      .place = At(Anchor::Top, {0, -170}, {220, 220}),
-                                                     .sprite = "Rewards/energy_pack",
+                                                     .sprite = "Icons/energy",
                                                      .fit = Fit::Aspect}),
                                             Text({.name = "Text",
                                                   .place = At(Anchor::Top, {0, -400}, {780, 200}),

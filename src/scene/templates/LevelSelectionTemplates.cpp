@@ -36,10 +36,10 @@ Node Card()
     Node card = Picture({
         .name = "LevelSelectionCell",
         .place = {.anchorMin = {0, 1}, .anchorMax = {0, 1}, .pivot = {0.5f, 1}, .size = {880, 125}},
-        .sprite = "UI/rounded",
+        .color = {1, 1, 1, 0},
         .touchable = true,
         .children = {
-            Picture({.name = "Background", .sprite = "UI/card"}),
+            Picture({.name = "Background", .sprite = "UI/level_card"}),
             Text({.name = "TitleText", .place = At(Anchor::TopLeft, {44, -14}, {620, 100}), .kind = TextKind::Heading,
                   .align = engine::HorizontalAlignment::Left, .literal = true, .wrap = false}),
             Picture({.name = "CompleteImage", .place = At(Anchor::TopRight, {-40, -8}, {110, 110}), .sprite = "UI/stamp", .fit = Fit::Aspect}),
