@@ -42,6 +42,7 @@
 #include "scene/layouts/LoadingLayout.h"
 #include "scene/layouts/MessageFailLayout.h"
 #include "scene/layouts/MessageLayout.h"
+#include "scene/layouts/WorldSelectionLayout.h"
 #include "scene/particles/LevelParticles.h"
 #include "scene/templates/BoardTemplates.h"
 #include "scene/templates/ClientTemplates.h"
@@ -141,6 +142,7 @@ void BuildGameScene(engine::Scene& scene)
     BuildMessageFailLayout(canvas);
     BuildLevelSelectionLayout(canvas);
     BuildMessageEnergyLayout(canvas);
+    BuildWorldSelectionLayout(canvas);
     BuildMessageLayout(canvas);
     BuildManagers(scene, canvas.Require<engine::Canvas>());
     BuildLevelContent(scene);

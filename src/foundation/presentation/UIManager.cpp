@@ -111,8 +111,11 @@ void UIManager::OpenViewAdditive(std::string_view view, std::any parameters)
         engine::Log::Warning("Unknown view : {}", view);
         return;
     }
-    if (!found->IsOpened())
-        found->Open(std::move(parameters));
+    if (found->IsOpened())
+        return;
+    // The popup opened last draws over the others and takes the touches.
+    found->GetObject().SetAsLastSibling();
+    found->Open(std::move(parameters));
 }
 
 void UIManager::CloseView(std::string_view view)
