@@ -36,16 +36,23 @@
 #include "scene/Stage.h"
 #include "scene/TutorialSteps.h"
 #include "scene/kit/Theme.h"
+#include "scene/layouts/CollectionLayout.h"
+#include "scene/layouts/DetailsLayout.h"
 #include "scene/layouts/EndLayout.h"
 #include "scene/layouts/HomeLayout.h"
 #include "scene/layouts/LevelSelectionLayout.h"
 #include "scene/layouts/LoadingLayout.h"
+#include "scene/layouts/MenuLayout.h"
 #include "scene/layouts/MessageFailLayout.h"
 #include "scene/layouts/MessageLayout.h"
-#include "scene/layouts/WorldSelectionLayout.h"
+#include "scene/layouts/MissionsLayout.h"
+#include "scene/layouts/ProfileLayout.h"
+#include "scene/layouts/RewardLayout.h"
+#include "scene/layouts/TutorialLayout.h"
 #include "scene/particles/LevelParticles.h"
 #include "scene/templates/BoardTemplates.h"
 #include "scene/templates/ClientTemplates.h"
+#include "scene/templates/CollectionTemplates.h"
 #include "scene/templates/LevelSelectionTemplates.h"
 #include "scene/templates/NotificationTemplates.h"
 #include "scene/templates/PieceTemplates.h"
@@ -102,6 +109,7 @@ void BuildManagers(engine::Scene& scene, engine::Canvas& canvas)
     templates.SetActive(false);
     std::vector<PoolItem> pooled;
     std::ranges::move(BuildClientTemplates(templates), std::back_inserter(pooled));
+    std::ranges::move(BuildCollectionTemplates(templates), std::back_inserter(pooled));
     std::ranges::move(BuildNotificationTemplates(templates), std::back_inserter(pooled));
     std::ranges::move(BuildBoardTemplates(templates), std::back_inserter(pooled));
     std::ranges::move(BuildLevelSelectionTemplates(templates), std::back_inserter(pooled));
@@ -142,8 +150,17 @@ void BuildGameScene(engine::Scene& scene)
     BuildMessageFailLayout(canvas);
     BuildLevelSelectionLayout(canvas);
     BuildMessageEnergyLayout(canvas);
-    BuildWorldSelectionLayout(canvas);
+    BuildCollectionLayout(canvas);
+    BuildMenuLayout(canvas);
+    BuildMissionsLayout(canvas);
+    BuildProfileLayout(canvas);
+    BuildClientDetailsLayout(canvas);
+    BuildIngredientDetailsLayout(canvas);
+    BuildRewardLayout(canvas);
     BuildMessageLayout(canvas);
+    BuildMissionNotificationLayout(canvas);
+    BuildTutorialLayout(canvas);
+    BuildCongratulationsLayout(canvas, CongratulationsPhase());
     BuildManagers(scene, canvas.Require<engine::Canvas>());
     BuildLevelContent(scene);
 }

@@ -92,6 +92,22 @@ std::optional<std::vector<TutorialPhaseData>> ReadPhases(std::string_view text)
     return phases;
 }
 
+std::optional<TutorialPhaseData> ReadCongratulations(std::string_view text)
+{
+    const auto document = nlohmann::json::parse(text, nullptr, false);
+    if (!document.is_object() || !document.contains("congratulations") ||
+        !document["congratulations"].is_array())
+        return std::nullopt;
+    TutorialPhaseData read;
+    for (const auto& step : document["congratulations"]) {
+        auto readStep = ReadStep(step, {NONE, MIDDLE});
+        if (!readStep)
+            return std::nullopt;
+        read.Steps.push_back(std::move(*readStep));
+    }
+    return read;
+}
+
 } // namespace
 
 std::vector<TutorialPhaseData> TutorialPhases()
@@ -105,6 +121,18 @@ std::vector<TutorialPhaseData> TutorialPhases()
         return {};
     }
     return std::move(*phases);
+}
+
+TutorialPhaseData CongratulationsPhase()
+{
+    const engine::PackedResources* resources = engine::PackedResources::Current();
+    const auto text = resources ? resources->ReadText(kStepsFile) : std::nullopt;
+    auto phase = text ? ReadCongratulations(*text) : std::nullopt;
+    if (!phase) {
+        engine::Log::Error("{} has no congratulations to show", kStepsFile);
+        return {};
+    }
+    return std::move(*phase);
 }
 
 } // namespace morsel

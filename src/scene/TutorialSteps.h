@@ -11,5 +11,7 @@ namespace morsel {
 // place of its message. Phase 0 is the first-run level, phase 1 the home screen, phase 2 the
 // reward reveal. Empty, with a log line, when the file cannot be used.
 std::vector<TutorialPhaseData> TutorialPhases();
+// The closing congratulations' own steps ("congratulations" in the same list), without holes.
+TutorialPhaseData CongratulationsPhase();
 
 } // namespace morsel

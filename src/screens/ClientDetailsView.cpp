@@ -14,6 +14,7 @@
 #include "foundation/presentation/AddressableImage.h"
 #include "play/LevelManager.h"
 #include "progress/PlayerCollection.h"
+#include "screens/CloseButton.h"
 #include "screens/Feedback.h"
 
 #include <cmath>
@@ -52,6 +53,7 @@ void ClientDetailsView::Initialize()
     m_initialHeight = m_rectTransform->Size().y;
     m_background =
         GetObject().Get<engine::Button>("Background").OnClick.Subscribe([this] { OnBackgroundClose(); });
+    m_closeClick = WireCloseButton(GetObject(), [this] { OnBackgroundClose(); });
 }
 
 void ClientDetailsView::Open(std::any parameters)

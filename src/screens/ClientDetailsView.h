@@ -60,6 +60,7 @@ private:
     engine::RectTransform* m_rectTransform = nullptr;
     float m_initialHeight = 0;
     engine::Subscription m_background;
+    engine::Subscription m_closeClick;
 };
 
 } // namespace morsel

@@ -57,6 +57,14 @@ public:
     void OnBackgroundButton();
 
 private:
+    // The experience of the ingredient before and after one reward.
+    struct Experience
+    {
+        int before = 0;
+        int after = 0;
+    };
+
+    void QueueRewards(const std::vector<std::shared_ptr<const RewardData>>& given);
     void PopReward();
     void Setup(std::shared_ptr<const RewardData> reward);
     engine::Routine RevealRoutine(std::shared_ptr<const RewardData> reward);
@@ -64,6 +72,7 @@ private:
     void ShowTutorialIfNeeded(int ingredientLevel);
     void OnIngredientLevelUp(int level, bool animate);
     bool IsNew() const;
+    int LevelAt(int xp) const;
     std::string DescriptionAt(int level) const;
 
     AddressableImage* m_image = nullptr;
@@ -90,9 +99,8 @@ private:
     int m_currentRewardIndex = 0;
     std::shared_ptr<const RewardData> m_currentReward;
     std::shared_ptr<const IngredientData> m_ingredient;
-    // The ingredient's experience before and after the reward on show.
-    int m_xpBefore = 0;
-    int m_xpAfter = 0;
+    std::vector<Experience> m_experience; // one for each queued reward
+    Experience m_xp;                      // the reward's on show
     engine::RoutineHandle m_reveal;
     engine::Subscription m_levelUp;
     engine::Subscription m_backgroundClick;
