@@ -49,6 +49,7 @@
 #include "scene/layouts/ProfileLayout.h"
 #include "scene/layouts/RewardLayout.h"
 #include "scene/layouts/TutorialLayout.h"
+#include "scene/layouts/WorldSelectionLayout.h"
 #include "scene/particles/LevelParticles.h"
 #include "scene/templates/BoardTemplates.h"
 #include "scene/templates/ClientTemplates.h"
@@ -150,6 +151,7 @@ void BuildGameScene(engine::Scene& scene)
     BuildMessageFailLayout(canvas);
     BuildLevelSelectionLayout(canvas);
     BuildMessageEnergyLayout(canvas);
+    BuildWorldSelectionLayout(canvas);
     BuildCollectionLayout(canvas);
     BuildMenuLayout(canvas);
     BuildMissionsLayout(canvas);

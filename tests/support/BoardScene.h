@@ -2,13 +2,16 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/Canvas.h"
+#include "foundation/content/IngredientData.h"
 #include "foundation/content/LevelData.h"
 #include "foundation/content/WorldData.h"
+#include "foundation/utils/Pool.h"
 #include "play/BottomContainer.h"
 #include "play/BottomContainerCell.h"
 #include "play/CrystalBall.h"
 #include "play/Grid.h"
 #include "play/GridCell.h"
+#include "play/Ingredient.h"
 #include "play/IngredientManager.h"
 #include "play/LevelManager.h"
 #include "play/Shape.h"
@@ -29,6 +32,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace testing_support {
 
@@ -39,8 +43,9 @@ namespace testing_support {
 class BoardScene
 {
 public:
-    // A player past the first-run tutorial unless told otherwise, with nothing owned.
-    explicit BoardScene(int tutorialPhase = 1)
+    // A player past every tutorial unless told otherwise (the home screen's would stop the
+    // game's time), with nothing owned.
+    explicit BoardScene(int tutorialPhase = 3)
     {
         game.store.SetString(
             "playerTutorial",
@@ -112,6 +117,55 @@ public:
         }
         game.host.Release(target);
         game.host.Frame();
+    }
+
+    // A template of the tray, request or hard request list, by name.
+    static morsel::Shape& Template(std::string_view name)
+    {
+        const auto& shapes = *morsel::ShapeManager::Instance();
+        for (const auto* list : {&shapes.GridShapes(), &shapes.RequestShapes(), &shapes.RequestShapesHard()})
+            for (const auto& shape : *list)
+                if (shape && shape->GetObject().Name() == name)
+                    return *shape.Get();
+        ADD_FAILURE() << "no piece template " << name;
+        return *shapes.GridShapes().front().Get();
+    }
+
+    // Replaces the piece of a tray slot with a copy of a template carrying these records.
+    morsel::Shape& PutInTray(std::size_t slot, std::string_view name, morsel::Shape::IngredientList records,
+                             int rotation = 0)
+    {
+        morsel::BottomContainerCell& cell = *Tray().Cells().at(slot);
+        cell.Clear();
+        engine::Object& copy = game.scene.Instantiate(Template(name).GetObject(), &cell.GetObject());
+        copy.Rect().SetLocalPosition({0, 0, 0});
+        copy.Rect().SetLocalEulerAngles({0, 0, static_cast<float>(rotation)});
+        auto& piece = copy.Require<morsel::Shape>();
+        piece.Setup(rotation, true, false, 1,
+                    std::make_shared<const morsel::Shape::IngredientList>(std::move(records)));
+        game.host.Frame();
+        return piece;
+    }
+
+    // Puts a catalog ingredient or obstacle on a board cell at once.
+    static morsel::Ingredient& PutOnBoard(glm::ivec2 cell, std::string_view id)
+    {
+        auto record = Ingredients().GetIngredientForId(id);
+        if (!record)
+            record = Ingredients().GetObstacleForId(id);
+        EXPECT_NE(record, nullptr) << id;
+        auto& ingredient = *static_cast<morsel::Ingredient*>(
+            morsel::Pool::Instance()->GetObject(record->IsObstacle ? "obstacle" : "ingredient"));
+        ingredient.Setup(record, false);
+        Board().Cell(cell.x, cell.y)->SetIngredient(&ingredient, morsel::AnimationType::NONE, true, "");
+        return ingredient;
+    }
+
+    // The id on a board cell, or "" when it is empty.
+    static std::string IdAt(glm::ivec2 cell)
+    {
+        const morsel::Ingredient* ingredient = Board().Cell(cell.x, cell.y)->GetIngredient();
+        return ingredient ? ingredient->Data()->Id : "";
     }
 
     static const morsel::ShapeCell* FirstCell(const morsel::Shape& piece)

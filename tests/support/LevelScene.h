@@ -36,7 +36,8 @@ namespace testing_support {
 class LevelScene : public GameScene
 {
 public:
-    explicit LevelScene(int tutorialPhase = 1)
+    // Past every tutorial unless told otherwise: the home screen's would stop the game's time.
+    explicit LevelScene(int tutorialPhase = 3)
     {
         store.SetString("playerTutorial", fmt::format(R"({{"CurrentPhase":{}}})", tutorialPhase));
         auto scripted = std::make_unique<ScriptedRandom>();

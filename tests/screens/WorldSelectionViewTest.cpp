@@ -1,0 +1,149 @@
+#include "screens/WorldSelectionView.h"
+
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Label.h"
+#include "foundation/content/LevelData.h"
+#include "foundation/content/WorldData.h"
+#include "play/LevelManager.h"
+#include "progress/PlayerData.h"
+#include "progress/PlayerInfo.h"
+#include "progress/PlayerRewards.h"
+#include "progress/PlayerTutorial.h"
+#include "screens/RewardView.h"
+#include "screens/cells/WorldSelectionCell.h"
+#include "screens/widgets/Gift.h"
+#include "screens/widgets/WorldSelectionCarousel.h"
+#include "support/ScreenScene.h"
+
+#include <gtest/gtest.h>
+
+using namespace morsel;
+using testing_support::ScreenScene;
+
+namespace {
+
+struct WorldSelectionViewTest : ::testing::Test
+{
+    ScreenScene game;
+    PlayerInfo& info = *PlayerData::Part<PlayerInfo>();
+    PlayerTutorial& tutorial = *PlayerData::Part<PlayerTutorial>();
+
+    void SetUp() override { ASSERT_TRUE(game.Show("home")); }
+    WorldSelectionCarousel& Carousel()
+    {
+        return ScreenScene::At("world_selection", "Popup/Content/Carousel").Require<WorldSelectionCarousel>();
+    }
+    float Alpha(std::string_view path)
+    {
+        return ScreenScene::At("world_selection", path).Require<engine::CanvasGroup>().Alpha();
+    }
+    // The first world won in normal mode, and the second unlocked.
+    void FinishFirstWorld()
+    {
+        for (const auto& level : LevelManager::Instance()->Worlds().front()->Levels)
+            info.CompletedLevels().push_back(level->Id);
+        info.SetLastWorldIndex(1);
+        info.SetLastLevelIndex(0);
+    }
+    WorldSelectionCell* CellOf(int index)
+    {
+        std::vector<WorldSelectionCell*> cells;
+        ScreenScene::At("world_selection", "Popup/Content/Carousel").GetComponentsInChildren(cells);
+        for (WorldSelectionCell* cell : cells)
+            if (cell->Index() == index)
+                return cell;
+        return nullptr;
+    }
+};
+
+TEST_F(WorldSelectionViewTest, TheWorldButtonOpensTheCarouselOnTheChosenWorldWithItsArrows)
+{
+    ASSERT_TRUE(game.TapUntilShown("home", "SafeArea/WorldSelectionButton", "world_selection"));
+    game.Run(0.3f);
+    EXPECT_EQ(Carousel().ItemCount(), static_cast<int>(LevelManager::Instance()->Worlds().size()));
+    EXPECT_EQ(Carousel().CurrentIndex(), 0);
+    EXPECT_FLOAT_EQ(Alpha("Popup/ButtonsContainer/LeftButton"), 0);
+    EXPECT_FLOAT_EQ(Alpha("Popup/ButtonsContainer/RightButton"), 1);
+    WorldSelectionCell* second = CellOf(1);
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(second->GetObject().Get("LockImage").ActiveSelf()) << "the second world waits behind a lock";
+    EXPECT_FALSE(second->GetObject().Get("CompletionGauge").ActiveSelf());
+    EXPECT_FALSE(second->GetObject().Get("RewardButton").ActiveSelf());
+    EXPECT_TRUE(game.Picture("world_selection-en"));
+}
+
+TEST_F(WorldSelectionViewTest, AfterAWorldIsWonOnlyItsGiftReactsThenTheCarouselGlidesToTheNextWorld)
+{
+    FinishFirstWorld();
+    tutorial.SetWorldChanged(true);
+    ASSERT_TRUE(game.Show("loading"));
+    ASSERT_TRUE(game.Show("home"));
+    ASSERT_TRUE(game.RunUntil([] { return ScreenScene::IsShown("world_selection"); }, 3))
+        << "home opens it by itself";
+    game.Run(0.3f);
+    EXPECT_FLOAT_EQ(Alpha("Popup/ButtonsContainer"), 0);
+    EXPECT_FALSE(Carousel().IsDragEnabled());
+
+    WorldSelectionCell* first = CellOf(0);
+    ASSERT_NE(first, nullptr);
+    first->OnSelection();
+    EXPECT_TRUE(ScreenScene::View("world_selection")->IsOpened()) << "cards ignore taps while guided";
+    Gift& gift = first->GetObject().Get<Gift>("RewardButton");
+    EXPECT_FALSE(gift.IsOpen());
+
+    game.TapOn(gift.GetObject());
+    EXPECT_TRUE(gift.IsOpen());
+    EXPECT_EQ(PlayerData::Part<PlayerRewards>()->WorldRewards().size(), 1u);
+    // The reward screen tells when it opens and when it has closed.
+    ASSERT_TRUE(game.RunUntil([] { return ScreenScene::View("reward")->IsOpened(); }, 2));
+    EXPECT_FALSE(tutorial.WorldChanged());
+    EXPECT_EQ(info.SelectedWorldIndex(), 1);
+    for (int tap = 0; tap < 40 && ScreenScene::View("reward")->IsOpened(); ++tap) {
+        game.TapOn("reward", "Background");
+        game.Run(0.3f);
+    }
+    ASSERT_FALSE(ScreenScene::View("reward")->IsOpened());
+    game.Run(0.6f);
+    EXPECT_EQ(Carousel().CurrentIndex(), 1);
+    EXPECT_FLOAT_EQ(Alpha("Popup/ButtonsContainer"), 0)
+        << "the arrows stay away: the player taps the new world";
+
+    WorldSelectionCell* next = CellOf(1);
+    ASSERT_NE(next, nullptr);
+    game.TapOn(next->GetObject().Get("WorldImage"));
+    game.Run(0.5f);
+    EXPECT_FALSE(ScreenScene::View("world_selection")->IsOpened());
+    EXPECT_EQ(LevelManager::Instance()->CurrentWorld(), LevelManager::Instance()->Worlds()[1]);
+    EXPECT_EQ(
+        ScreenScene::At("home", "SafeArea/WorldSelectionButton/Banner/Text").Require<engine::Label>().Text(),
+        LevelManager::Instance()->Worlds()[1]->Name);
+}
+
+TEST_F(WorldSelectionViewTest, AGuidedOpeningWithNoGiftLeftToClaimEndsTheGuidedState)
+{
+    FinishFirstWorld();
+    PlayerData::Part<PlayerRewards>()->GetWorldReward(*LevelManager::Instance()->Worlds().front());
+    tutorial.SetWorldChanged(true);
+    morsel::UIManager::Instance()->OpenViewAdditive("world_selection");
+    ASSERT_TRUE(game.RunUntil([] { return ScreenScene::IsShown("world_selection"); }, 3));
+    EXPECT_FALSE(tutorial.WorldChanged());
+    EXPECT_NE(game.store.GetString("playerTutorial").find(R"("WorldChanged":false)"), std::string::npos)
+        << "saved";
+    EXPECT_FLOAT_EQ(Alpha("Popup/ButtonsContainer"), 1);
+    EXPECT_TRUE(Carousel().IsDragEnabled());
+}
+
+TEST_F(WorldSelectionViewTest, CardsLeanAndShrinkAwayFromTheMiddle)
+{
+    morsel::UIManager::Instance()->OpenViewAdditive("world_selection");
+    ASSERT_TRUE(game.RunUntil([] { return ScreenScene::IsShown("world_selection"); }, 3));
+    WorldSelectionCell& cell = *CellOf(0);
+    for (const auto& [position, scale, degrees] :
+         {std::tuple{0.5f, 1.0f, 0.0f}, {0.0f, 0.8f, 30.0f}, {1.0f, 0.8f, -30.0f}}) {
+        cell.OnPositionUpdated(position);
+        EXPECT_NEAR(cell.Rect().LocalScale().x, scale, 1e-4f) << position;
+        EXPECT_NEAR(glm::degrees(glm::roll(cell.Rect().Rotation())), degrees, 1e-3f) << position;
+    }
+}
+
+} // namespace
