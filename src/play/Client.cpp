@@ -82,8 +82,6 @@ int Rounded(float value)
 
 } // namespace
 
-Client::Client(const Client& other) : Poolable(other) {}
-
 void Client::OnCreate()
 {
     engine::Object& object = GetObject();
@@ -116,9 +114,13 @@ void Client::Setup(std::shared_ptr<const ClientData> data, bool waitOnFirstTurn,
     m_coinDropModifier = 0;
     m_ranAway = false;
 
-    m_image->Setup(m_data->Id, AddressableType::CLIENT, [this] {
+    // Unseen until its own picture arrives, rather than a blank or the last client's face.
+    auto& portrait = m_image->GetObject().Require<engine::Image>();
+    portrait.SetColor({1, 1, 1, 0});
+    m_image->Setup(m_data->Id, AddressableType::CLIENT, [this, &portrait] {
         if (const auto& sprite = m_image->GetSprite(); sprite && sprite->Size().y > 0)
             m_imageAspectRatio->SetAspectRatio(sprite->Size().x / sprite->Size().y);
+        portrait.SetColor({1, 1, 1, 1});
     });
 
     const bool hard = IsHard();
@@ -172,6 +174,9 @@ void Client::CreateShape(bool hard)
         kinds += Constants::HARD_MODE_INGREDIENT_ADDITION;
 
     engine::RectTransform& rect = copy.Rect();
+    // Turned and shown about the middle of the bubble, whatever the template's own anchors.
+    rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rect.SetPivot({0.5f, 0.5f});
     rect.SetAnchoredPosition({0, 0});
     rect.SetLocalEulerAngles({0, 0, static_cast<float>(rotation)});
     rect.SetLocalScale(glm::vec3(0.7f));
@@ -280,6 +285,7 @@ void Client::RefreshCountdownContainer()
     if (m_attackCountdown < 2 && !m_countdownTween) {
         if (m_animation)
             m_animation->PlayRage();
+        m_countdownContainer->GetObject().Require<engine::Image>().SetColor(m_enragedBadgeColor);
         m_countdownContainer->SetLocalScale(glm::vec3(1));
         m_countdownTween = &engine::Tweens::ScaleTo(*m_countdownContainer, 1.2f, 0.5f)
                                 .SetLoops(engine::Tween::kForever, engine::LoopType::Yoyo);
@@ -289,6 +295,7 @@ void Client::RefreshCountdownContainer()
         m_countdownTween->Kill();
         m_countdownTween.Reset();
         m_countdownContainer->SetLocalScale(glm::vec3(1));
+        m_countdownContainer->GetObject().Require<engine::Image>().SetColor(m_calmBadgeColor);
     }
 }
 
@@ -455,8 +462,10 @@ void Client::PoolRelease()
     if (engine::Tween* pulse = m_countdownTween.Get())
         pulse->Kill();
     m_countdownTween.Reset();
-    if (m_countdownContainer)
+    if (m_countdownContainer) {
         m_countdownContainer->SetLocalScale(glm::vec3(1));
+        m_countdownContainer->GetObject().Require<engine::Image>().SetColor(m_calmBadgeColor);
+    }
     ReturnShotsInFlight();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Weak.h"
 #include "foundation/utils/Poolable.h"
 
+#include <glm/glm.hpp>
 #include <memory>
 #include <string_view>
 
@@ -38,7 +39,11 @@ class Client final : public Poolable
 {
 public:
     Client() = default;
-    Client(const Client& other);
+    Client(const Client& other)
+        : Poolable(other), m_calmBadgeColor(other.m_calmBadgeColor),
+          m_enragedBadgeColor(other.m_enragedBadgeColor)
+    {
+    }
 
     // Prepares a client just placed in a slot: hunger and countdown with the hard-mode and
     // card modifiers, the portrait, the badge, the appear animation.
@@ -80,6 +85,13 @@ public:
     float CardDropModifier() const { return m_cardDropModifier; }
     float DiamondDropModifier() const { return m_diamondDropModifier; }
     float CoinDropModifier() const { return m_coinDropModifier; }
+
+    // The badge's tint while calm and while an attack is one turn away (set by the template).
+    void SetBadgeColors(glm::vec4 calm, glm::vec4 enraged)
+    {
+        m_calmBadgeColor = calm;
+        m_enragedBadgeColor = enraged;
+    }
 
     // Set by the run-away attack; the turn then replaces the client.
     bool RanAway() const { return m_ranAway; }
@@ -143,6 +155,8 @@ private:
     float m_coinDropModifier = 0;
     bool m_ranAway = false;
     engine::Subscription m_click;
+    glm::vec4 m_calmBadgeColor{1, 1, 1, 1};
+    glm::vec4 m_enragedBadgeColor{1, 1, 1, 1};
 };
 
 } // namespace morsel

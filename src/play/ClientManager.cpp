@@ -119,8 +119,9 @@ ClientContainerCell* ClientManager::CreateCell()
                      : nullptr;
     if (!cell)
         return nullptr;
-    cell->GetObject().SetParent(container, false);
+    // Reset first: the row lays its slots out once they have joined it.
     TransformUtils::Reset(cell->GetObject().Rect());
+    cell->GetObject().SetParent(container, false);
     m_cells.emplace_back(cell);
     return cell;
 }
@@ -200,8 +201,10 @@ std::shared_ptr<const ClientData> ClientManager::TutorialClient(const ClientData
     auto copy = std::make_shared<ClientData>(chosen);
     copy->Hunger = 4;
     copy->DiamondDropRate = 0;
+    copy->Effects.clear();
     if (m_tutoClientIndex == 1) {
         copy->Hunger = 8;
+        // Rocks alone, whatever the record lists: the tutorial's steps wait for this very attack.
         if (auto attack = ClientEffect::GetEffect("ObstacleAllButOne", "rock"))
             copy->Effects.push_back(std::move(attack));
         copy->Description = "<b><wave a=0.1>" + ClientEffect::GetDescription("ObstacleAllButOne") +
@@ -210,7 +213,6 @@ std::shared_ptr<const ClientData> ClientManager::TutorialClient(const ClientData
         copy->InitialAttackCountdown = 3;
         copy->CardDropRate = 1;
     } else {
-        copy->Effects.clear();
         copy->CardDropRate = 0;
     }
     ++m_tutoClientIndex;

@@ -139,15 +139,7 @@ Node AttackCell()
 
 engine::Object& BuildClient(engine::Object& holder, const std::string& poolId, bool boss)
 {
-    std::vector<Node> children{Bubble(), Portrait(boss ? 330 : 300)};
-    if (boss)
-        children.push_back(Picture({.name = "Crown",
-                                    .place = {.anchorMin = {0.5f, 0},
-                                              .anchorMax = {0.5f, 0},
-                                              .position = {-104, 300},
-                                              .size = {120, 90}},
-                                    .sprite = "UI/crown",
-                                    .fit = Fit::Aspect}));
+    std::vector<Node> children{Bubble(), Portrait(boss ? 316 : 300)};
     children.push_back(Countdown());
     children.push_back(AttackCell());
     engine::Object& client =
@@ -156,10 +148,10 @@ engine::Object& BuildClient(engine::Object& holder, const std::string& poolId, b
                           .place = {.anchorMin = {0.5f, 0}, .anchorMax = {0.5f, 1}, .size = {340, 0}},
                           .children = std::move(children),
                       }));
-    if (boss)
-        client.Get("Crown").Rect().SetLocalEulerAngles({0, 0, 18});
     client.AddComponent<ClientAnimation>().SetIdleDuration(1);
-    client.AddComponent<Client>().SetPoolId(poolId);
+    auto& component = client.AddComponent<Client>();
+    component.SetPoolId(poolId);
+    component.SetBadgeColors(c_badgeColor, theme::kRed);
     return client;
 }
 
