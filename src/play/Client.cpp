@@ -128,6 +128,7 @@ void Client::Setup(std::shared_ptr<const ClientData> data, bool waitOnFirstTurn,
                          CardBonus(CardEffect::REDUCE_HUNGER);
     m_hunger = hunger < 1 ? 1 : hunger;
     m_satiety = 0;
+    engine::Tweens::Kill(*m_hungerFillImage); // a fill still running from the client before
     m_hungerFillImage->SetFillAmount(0);
     ShowSatiety();
 
@@ -140,6 +141,7 @@ void Client::Setup(std::shared_ptr<const ClientData> data, bool waitOnFirstTurn,
     m_currentAttack = 0;
     m_canAttack = m_attackCountdown >= 1 && !m_data->Effects.empty();
 
+    engine::Tweens::Kill(m_countdownContainer->GetObject());
     m_countdownContainer->SetLocalScale(glm::vec3(1));
     m_countdownContainer->GetObject().SetActive(m_canAttack);
     ShowCountdown();
