@@ -13,6 +13,7 @@
 #include "foundation/utils/ListUtils.h"
 #include "foundation/utils/Pool.h"
 #include "foundation/utils/TransformUtils.h"
+#include "play/Bullet.h"
 #include "play/Client.h"
 #include "play/ClientContainerCell.h"
 #include "play/ClientEffect.h"
@@ -46,6 +47,13 @@ void GiveBack(Poolable& object)
 {
     if (Pool* pool = Pool::Instance())
         pool->PoolObject(object);
+}
+
+// Ends a flight at once, without its landing, and puts the flier away.
+void Land(Poolable& flying)
+{
+    engine::Tweens::Kill(flying.GetObject());
+    GiveBack(flying);
 }
 
 } // namespace
@@ -141,16 +149,21 @@ void ClientManager::Clear()
 
 void ClientManager::ReturnLootInFlight()
 {
-    const engine::Object* container = m_clientContainer.Get();
-    const engine::Object* above = container ? container->Parent() : nullptr;
-    if (!above)
+    // Pickups fly under the row's parent and shots over the screen: both are under the top
+    // of the interface the row is part of.
+    engine::Object* top = m_clientContainer.Get();
+    while (top && top->Parent())
+        top = top->Parent();
+    if (!top)
         return;
     std::vector<Loot*> pickups;
-    above->GetComponentsInChildren(pickups);
-    for (Loot* pickup : pickups) {
-        engine::Tweens::Kill(pickup->GetObject());
-        GiveBack(*pickup);
-    }
+    top->GetComponentsInChildren(pickups);
+    std::vector<Bullet*> shots;
+    top->GetComponentsInChildren(shots);
+    for (Loot* pickup : pickups)
+        Land(*pickup);
+    for (Bullet* shot : shots)
+        Land(*shot);
 }
 
 engine::RoutineHandle ClientManager::RemoveAll()

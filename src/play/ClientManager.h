@@ -38,7 +38,7 @@ public:
     // Builds the row of the current level under the container, one client per slot; the
     // in-level screen waits on the returned routine before it lets the player act.
     engine::RoutineHandle Setup(engine::Object& container);
-    // Gives every client and slot back to the pool.
+    // Gives every client and slot back to the pool, with the pickups and shots still flying.
     void Clear();
     // Every client hides its bubble and badge and leaves; the lists stay until the next Clear.
     engine::RoutineHandle RemoveAll();
@@ -82,7 +82,7 @@ private:
     // The first-run tutorial's copy of a chosen client.
     std::shared_ptr<const ClientData> TutorialClient(const ClientData& chosen);
     // Takes a client or a boss from the pool into the first empty slot and sets it up.
-    // Pickups still flying from the last level go back to their pool.
+    // Pickups and shots still flying from the last level go back to their pools.
     void ReturnLootInFlight();
     Client* Seat(std::string_view poolId, std::shared_ptr<const ClientData> data, bool waitOnFirstTurn,
                  bool isBoss);

@@ -4,8 +4,12 @@
 #include "foundation/content/ContentFile.h"
 #include "foundation/content/FileRecords.h"
 #include "foundation/presentation/UIManager.h"
+#include "foundation/utils/Pool.h"
+#include "play/Bullet.h"
 #include "play/Client.h"
+#include "play/Loot.h"
 #include "play/Shape.h"
+#include "play/ShapeCell.h"
 #include "progress/PlayerCollection.h"
 #include "progress/PlayerData.h"
 #include "support/LogCapture.h"
@@ -327,6 +331,31 @@ TEST_F(ClientRowTest, CompletionCountsMeetingsAndCardsByHalves)
     EXPECT_FLOAT_EQ(Manager().GetCompletion(), share / 2) << "met twice, counted once";
     TableScene::OwnCards({"01_01_hen", "01_06_bull"});
     EXPECT_FLOAT_EQ(Manager().GetCompletion(), 1.5f * share) << "the bull is not met yet";
+}
+
+} // namespace
+
+namespace {
+
+// What was still flying when the level was left is gone when the next one sets up its row.
+TEST_F(ClientRowTest, TheNextLevelFindsNoPickupOrShotStillFlying)
+{
+    SeatRow(TableScene::Level({"01_01_hen"}, 5, 3));
+    Client& client = *Manager().CurrentClients()[0];
+    client.InstantiateLoot("loot_coin");
+    auto& shot = dynamic_cast<Bullet&>(*Pool::Instance()->GetObject("bullet"));
+    shot.GetObject().SetParent(&client.AttackCell()->GetObject(), false);
+    bool landed = false;
+    shot.GoTo(table.row->Rect(), true, [&landed] { landed = true; });
+    table.game.Run(0.1f);
+    Manager().RemoveAll();
+    Manager().Clear();
+    std::vector<Loot*> pickups;
+    table.table->GetComponentsInChildren(pickups);
+    EXPECT_TRUE(pickups.empty());
+    EXPECT_FALSE(shot.GetObject().ActiveSelf()) << "back in its pool";
+    table.game.Run(1);
+    EXPECT_FALSE(landed) << "a shot put away does not land";
 }
 
 } // namespace
