@@ -119,7 +119,7 @@ Node Countdown()
 {
     Node badge = Badge(
         {.name = "CountdownContainer",
-         .place = {.anchorMin = {0.5f, 0}, .anchorMax = {0.5f, 0}, .position = {128, 70}, .size = {100, 100}},
+         .place = {.anchorMin = {0.5f, 0}, .anchorMax = {0.5f, 0}, .position = {112, 70}, .size = {100, 100}},
          .color = c_badgeColor,
          .text = "1"});
     badge.children.front().name = "CountdownText";

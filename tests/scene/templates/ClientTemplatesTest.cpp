@@ -38,6 +38,19 @@ TEST(ClientTemplatesPicture, ARowOfClientsAtTheTable)
     EXPECT_TRUE(
         table.game.host.Picture((std::filesystem::temp_directory_path() / "morsel-client-row.png").string()));
 
+    // The frog leaves with thirty coins and three diamonds.
+    Client& frog = *ClientManager::Instance()->CurrentClients()[2];
+    table.random->QueueValue(1);
+    for (int draw : {30, 30, 30})
+        table.random->QueueRange(draw);
+    table.random->QueueValue(0);
+    table.random->QueueRange(3);
+    frog.IncreaseSatiety(frog.Hunger());
+    frog.DropLoot();
+    table.game.Run(0.45f);
+    EXPECT_TRUE(table.game.host.Picture(
+        (std::filesystem::temp_directory_path() / "morsel-client-drop.png").string()));
+
     ClientManager::Instance()->RemoveAll();
     table.game.Run(0.3f);
     table.StartLevel(TableScene::Level({"02_03_owl"}, 1, 1, true, {"02_06_grizzly"}));
