@@ -53,7 +53,7 @@ void Throw(Client& attacker, const std::shared_ptr<const IngredientData>& obstac
 }
 
 // What a bullet does where it lands: a shield holds, anything else bursts.
-void Land(engine::Weak<GridCell> cell, bool shielded)
+void Land(const engine::Weak<GridCell>& cell, bool shielded)
 {
     if (!cell)
         return;

@@ -69,7 +69,13 @@ TEST_F(ClientEffectsTest, ObstacleAttacksFillTheirEmptyCellsOnlyAndAreHeardWhenT
         {"ObstacleAllButOne", "rock", "BBB./BB.B/B.BB/.BBB", {}, "BBB./BBRB/BRBB/RBBB", true},
         // A single free cell stays free, yet the attack is heard and waited for.
         {"ObstacleAllButOne", "rock", "BBBB/BB.B/BBBB/BBBB", {}, "BBBB/BB.B/BBBB/BBBB", true},
+        // A full board: every throw ends after its pause, unheard.
         {"Obstacle", "rock", "BBBB/BBBB/BBBB/BBBB", {}, "BBBB/BBBB/BBBB/BBBB", false},
+        {"ObstacleRandom5", "rock", "BBBB/BBBB/BBBB/BBBB", {}, "BBBB/BBBB/BBBB/BBBB", false},
+        {"ObstacleLine", "rock", "BBBB/BBBB/BBBB/BBBB", {}, "BBBB/BBBB/BBBB/BBBB", false},
+        {"ObstacleColumn", "rock", "BBBB/BBBB/BBBB/BBBB", {}, "BBBB/BBBB/BBBB/BBBB", false},
+        {"ObstacleAllButOne", "rock", "BBBB/BBBB/BBBB/BBBB", {}, "BBBB/BBBB/BBBB/BBBB", false},
+        // An obstacle the catalog lacks is never thrown.
         {"ObstacleLine", "marble", "..../..../..../....", {}, "..../..../..../....", false},
     };
     for (const auto& c : cases) {
@@ -81,8 +87,6 @@ TEST_F(ClientEffectsTest, ObstacleAttacksFillTheirEmptyCellsOnlyAndAreHeardWhenT
         ExpectLength(seconds, c.plays ? 0.5f : 0, what);
     }
 }
-
-} // namespace
 
 TEST_F(ClientEffectsTest, DestroyAttacksShootIngredientsButNeverObstaclesAndShieldsHold)
 {
@@ -100,7 +104,11 @@ TEST_F(ClientEffectsTest, DestroyAttacksShootIngredientsButNeverObstaclesAndShie
         // The first ingredient of the scan, (0, 1), picks its row and then its column.
         {"DestroyIngredientsLine", "..../..../B.B./...B", "..../..../..../...B", true},
         {"DestroyIngredientsColumn", "..../..../B.B./...B", "..../..../..B./...B", true},
+        // Nothing but obstacles: nothing to shoot, no wait.
         {"DestroyIngredients5", "R.../..../..../...I", "R.../..../..../...I", false},
+        {"DestroyIngredientAll", "R.../..../..../...I", "R.../..../..../...I", false},
+        {"DestroyIngredientsLine", "R.../..../..../...I", "R.../..../..../...I", false},
+        {"DestroyIngredientsColumn", "R.../..../..../...I", "R.../..../..../...I", false},
     };
     for (const auto& c : cases) {
         const std::string what = std::string(c.name) + " over " + c.before;
@@ -240,3 +248,5 @@ TEST_F(ClientEffectsTest, TrayAttacksShootOneOrEveryPiece)
     game.Run(1);
     EXPECT_EQ(offered().size(), 3u);
 }
+
+} // namespace

@@ -41,7 +41,7 @@ struct IngredientEffectsTest : ::testing::Test
 // What a case prepares, returning whether the effect then acted.
 using Arrange = std::function<std::function<bool()>(LevelInPlay&)>;
 
-std::function<bool()> Countdowns(std::function<bool(int before, int after, std::size_t slot)> acted)
+std::function<bool()> Countdowns(const std::function<bool(int before, int after, std::size_t slot)>& acted)
 {
     std::vector<int> before;
     for (const Client* client : LevelInPlay::Clients())

@@ -67,7 +67,7 @@ public:
     }
 
     // Equips the catalog's first ingredient of each of the level's types, then opens it.
-    void Open(std::shared_ptr<const morsel::LevelData> level, bool withCrystalBall = false)
+    void Open(const std::shared_ptr<const morsel::LevelData>& level, bool withCrystalBall = false)
     {
         auto& menu = *morsel::PlayerData::Part<morsel::PlayerMenu>();
         for (const morsel::IngredientType type : level->IngredientTypes)

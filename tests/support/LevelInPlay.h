@@ -95,7 +95,8 @@ public:
         const int side = Board().Height();
         for (int y = 0; y < side; ++y)
             for (int x = 0; x < side; ++x) {
-                const char letter = picture.at(static_cast<std::size_t>((side - 1 - y) * (side + 1) + x));
+                const int place = (side - 1 - y) * (side + 1) + x;
+                const char letter = picture.at(static_cast<std::size_t>(place));
                 for (const auto& [known, id] : Letters())
                     if (letter == known)
                         Put(x, y, id);
