@@ -164,7 +164,7 @@ void Client::CreateShape(bool hard)
     if (!prefab)
         return;
     engine::Object& copy = engine::Scene::Current()->Instantiate(
-        prefab->GetObject(), &m_shapeRect->GetObject().Get("BubbleContent"));
+        prefab->GetObject(), &m_shapeRect->GetObject().Get("BubbleContent/Request"));
     copy.SetActive(true);
     Shape* request = copy.GetComponent<Shape>();
     if (!request)

@@ -32,7 +32,8 @@ struct ClientData;
 //
 // Children: "Image" (portrait, with an aspect-ratio fitter), "CountdownContainer",
 // "CountdownContainer/CountdownText", "ShapeContainer" (the bubble, with a canvas group),
-// "ShapeContainer/BubbleContent/FillImage", "ShapeContainer/BubbleOutline/HungerValue",
+// "ShapeContainer/BubbleContent/FillImage", "ShapeContainer/BubbleContent/Request" (where
+// the request is put), "ShapeContainer/BubbleOutline/HungerValue",
 // "AttackCell" (a piece cell, where its shots leave from). A ClientAnimation on the same
 // object; a button on "Image", whose click calls OnButton.
 class Client final : public Poolable

@@ -32,6 +32,9 @@ namespace {
 constexpr glm::vec4 c_satietyFill = theme::Hex(0xffe7a0);
 // The countdown badge of a calm client.
 constexpr glm::vec4 c_badgeColor = theme::kPurple;
+// A request's cells, after the client's own 0.7, about as large as the board's: three of them
+// still fit across the bubble.
+constexpr float c_requestEnlargement = 1.25f;
 // Size of a board cell, which a thrown obstacle keeps on its way to the board.
 constexpr float c_attackCellSize = 140;
 
@@ -58,13 +61,20 @@ Node SatietyFill()
                 });
 }
 
-// Inside the bubble's outline, clipped to its rounded shape: the satiety, and the request
-// that is put above it.
+// Inside the bubble's outline, clipped to its rounded shape: the satiety, and above it the
+// holder of the request, clear of the satiety pill, which shows a request larger than the
+// client's own scale of it, so that its cells read nearly as well as the board's.
 Node BubbleContent()
 {
     return With(
-        Picture(
-            {.name = "BubbleContent", .place = Fill(7), .sprite = "UI/bubble", .children = {SatietyFill()}}),
+        Picture({.name = "BubbleContent",
+                 .place = Fill(7),
+                 .sprite = "UI/bubble",
+                 .children = {SatietyFill(), With(Group({.name = "Request", .place = Fill(0, 0, 0, 30)}),
+                                                  [](engine::Object& object) {
+                                                      object.Rect().SetLocalScale(
+                                                          glm::vec3(c_requestEnlargement));
+                                                  })}}),
         [](engine::Object& object) { object.AddComponent<engine::Mask>().SetShowMaskGraphic(false); });
 }
 
