@@ -42,6 +42,7 @@ void Ingredient::OnCreate()
 {
     engine::Object& object = GetObject();
     m_image = &object.Get<AddressableImage>("Image");
+    m_picture = &object.Get<engine::Image>("Image");
     m_countdownContainer = &object.Get<engine::Image>("CountdownContainer");
     m_countdownText = &object.Get<engine::Label>("CountdownContainer/CountdownText");
     m_trail = &object.Get<engine::Trail>("Trail");
@@ -73,7 +74,10 @@ void Ingredient::Setup(std::shared_ptr<const IngredientData> data, bool isReques
 {
     m_data = std::move(data);
     m_skipFirstTurn = false;
-    m_image->Setup(m_data->Id, m_data->IsObstacle ? AddressableType::OBSTACLE : AddressableType::INGREDIENT);
+    // Hidden until its picture is there, so that no blank tile shows while it loads.
+    m_picture->SetAlpha(0);
+    m_image->Setup(m_data->Id, m_data->IsObstacle ? AddressableType::OBSTACLE : AddressableType::INGREDIENT,
+                   [picture = m_picture] { picture->SetAlpha(1); });
 
     m_duration = 0;
     m_canExpire = false;

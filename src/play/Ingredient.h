@@ -55,6 +55,7 @@ private:
     void ShowCountdown();
 
     AddressableImage* m_image = nullptr;
+    engine::Image* m_picture = nullptr; // the image the picture shows on
     engine::Image* m_countdownContainer = nullptr;
     engine::Label* m_countdownText = nullptr;
     engine::Trail* m_trail = nullptr;

@@ -169,7 +169,12 @@ TEST(GridTest, AWorldOfRocksStartsEveryLevelWithThreeOnEmptyCells)
             if (BoardScene::Board().Cell(x, y)->IsObstacle()) {
                 ++rocks;
                 EXPECT_EQ(BoardScene::IdAt({x, y}), "infiniteRock");
-                EXPECT_FALSE(BoardScene::Board().Cell(x, y)->GetIngredient()->CanExpire());
+                const GridCell& cell = *BoardScene::Board().Cell(x, y);
+                EXPECT_FALSE(cell.GetIngredient()->CanExpire());
+                EXPECT_NEAR(glm::distance(BoardScene::Centre(cell.GetIngredient()->GetObject()),
+                                          BoardScene::Centre(cell.GetObject())),
+                            0, 0.5f)
+                    << "in the middle of its cell";
             }
     EXPECT_EQ(rocks, 3);
     EXPECT_FALSE(BoardScene::Board().CanClearIngredients()) << "rocks are not for the bin";

@@ -34,7 +34,8 @@ Node GridCellNode()
 {
     return {
         .name = "GridCell",
-        .place = At(Anchor::BottomLeft, {0, 0}, {153, 153}),
+        // Pivot in the middle: what the cell holds sits at its local origin.
+        .place = {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .pivot = {0.5f, 0.5f}, .size = {153, 153}},
         .dress =
             [](engine::Object& object) {
                 auto& cell = object.AddComponent<GridCell>();
