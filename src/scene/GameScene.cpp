@@ -49,6 +49,9 @@
 #include "scene/layouts/ProfileLayout.h"
 #include "scene/layouts/RewardLayout.h"
 #include "scene/layouts/TutorialLayout.h"
+#include "scene/layouts/SettingsLayout.h"
+#include "scene/layouts/ShopLayout.h"
+#include "scene/layouts/UpgradesLayout.h"
 #include "scene/layouts/WorldSelectionLayout.h"
 #include "scene/particles/LevelParticles.h"
 #include "scene/templates/BoardTemplates.h"
@@ -57,6 +60,7 @@
 #include "scene/templates/LevelSelectionTemplates.h"
 #include "scene/templates/NotificationTemplates.h"
 #include "scene/templates/PieceTemplates.h"
+#include "screens/widgets/GameRestart.h"
 
 #include <algorithm>
 #include <iterator>
@@ -143,6 +147,7 @@ void BuildManagers(engine::Scene& scene, engine::Canvas& canvas)
 
 void BuildGameScene(engine::Scene& scene)
 {
+    scene.System<GameRestart>().SetBuilder(BuildGameScene);
     engine::Object& canvas = BuildCanvas(scene);
     BuildLoadingLayout(canvas);
     BuildHomeLayout(canvas);
@@ -159,6 +164,12 @@ void BuildGameScene(engine::Scene& scene)
     BuildClientDetailsLayout(canvas);
     BuildIngredientDetailsLayout(canvas);
     BuildRewardLayout(canvas);
+    BuildWorldSelectionLayout(canvas);
+    BuildShopLayout(canvas);
+    BuildSettingsLayout(canvas);
+    BuildUpgradesLayout(canvas);
+    BuildConsentLayout(canvas);
+    BuildTransitionLayout(canvas);
     BuildMessageLayout(canvas);
     BuildMissionNotificationLayout(canvas);
     BuildTutorialLayout(canvas);

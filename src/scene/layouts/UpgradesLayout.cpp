@@ -1,0 +1,98 @@
+#include "scene/layouts/UpgradesLayout.h"
+
+#include "scene/layouts/ScreenParts.h"
+#include "screens/ConsentView.h"
+#include "screens/TransitionView.h"
+#include "screens/UpgradesView.h"
+
+namespace morsel {
+
+using namespace kit;
+
+namespace {
+
+Node UpgradeRow(std::string name, int row)
+{
+    return Picture({
+        .name = std::move(name),
+        .place = At(Anchor::Top, {0, -190 - 330 * static_cast<float>(row)}, {840, 310}),
+        .sprite = "UI/panel_inner",
+        .children =
+            {
+                parts::AddressablePicture("Picture", At(Anchor::Left, {30, 0}, {220, 220})),
+                Text({.name = "Title",
+                      .place = At(Anchor::TopLeft, {280, -24}, {520, 70}),
+                      .kind = TextKind::Heading,
+                      .align = engine::HorizontalAlignment::Left,
+                      .wrap = false}),
+                Text({.name = "Description",
+                      .place = At(Anchor::TopLeft, {280, -96}, {520, 120}),
+                      .kind = TextKind::Small,
+                      .color = theme::kPlumSoft,
+                      .align = engine::HorizontalAlignment::Left}),
+                Text({.name = "World",
+                      .place = At(Anchor::BottomLeft, {280, 22}, {440, 60}),
+                      .kind = TextKind::Small,
+                      .color = theme::kPurple,
+                      .align = engine::HorizontalAlignment::Left,
+                      .wrap = false}),
+                Picture({.name = "Owned",
+                         .place = At(Anchor::BottomRight, {-24, 18}, {100, 100}),
+                         .sprite = "UI/check",
+                         .fit = Fit::Aspect}),
+            },
+    });
+}
+
+} // namespace
+
+engine::Object& BuildUpgradesLayout(engine::Object& canvas)
+{
+    engine::Object& root = Build(canvas, parts::PopupFrame("Upgrades", {940, 1260}, "Upgrades.Title",
+                                                           {UpgradeRow("Grid1", 0), UpgradeRow("Grid2", 1),
+                                                            UpgradeRow("CrystalBall", 2)}));
+    auto& view = root.AddComponent<UpgradesView>();
+    view.SetViewId("upgrades");
+    view.SetFadingTime(theme::kViewFade);
+    return root;
+}
+
+engine::Object& BuildConsentLayout(engine::Object& canvas)
+{
+    engine::Object& root =
+        Build(canvas, parts::PopupFrame("Consent", {900, 900}, "Consent.Title",
+                                        {
+                                            Text({.name = "Text",
+                                                  .place = At(Anchor::Top, {0, -200}, {780, 320}),
+                                                  .key = "Consent.Message",
+                                                  .kind = TextKind::Body}),
+                                            Button({.name = "AcceptButton",
+                                                    .place = At(Anchor::Bottom, {190, 60}, {360, 130}),
+                                                    .style = ButtonStyle::Green,
+                                                    .key = "Consent.Accept"}),
+                                            Button({.name = "DeclineButton",
+                                                    .place = At(Anchor::Bottom, {-190, 60}, {360, 130}),
+                                                    .style = ButtonStyle::Grey,
+                                                    .key = "Consent.Decline"}),
+                                        }));
+    // Only an answer closes it.
+    root.Get("Popup/CloseButton").SetActive(false);
+    auto& view = root.AddComponent<ConsentView>();
+    view.SetViewId("consent");
+    view.SetFadingTime(theme::kViewFade);
+    return root;
+}
+
+engine::Object& BuildTransitionLayout(engine::Object& canvas)
+{
+    engine::Object& root = Build(
+        canvas, Screen({.name = "Transition", .children = {Picture({.name = "Sky", .color = theme::kSky})}}));
+    auto& view = root.AddComponent<TransitionView>();
+    view.SetViewId("transition");
+    view.SetFadingTime(theme::kViewFade);
+    view.SetOpeningSound("none");
+    view.SetClosingSound("none");
+    return root;
+}
+
+} // namespace morsel

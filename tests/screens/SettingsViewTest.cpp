@@ -1,0 +1,76 @@
+#include "screens/SettingsView.h"
+
+#include "engine/ui/Label.h"
+#include "foundation/presentation/UIToggle.h"
+#include "progress/PlayerData.h"
+#include "progress/PlayerInfo.h"
+#include "progress/SaveManager.h"
+#include "support/ScreenScene.h"
+
+#include <gtest/gtest.h>
+
+using namespace morsel;
+using testing_support::ScreenScene;
+
+namespace {
+
+bool OpenSettings(ScreenScene& game)
+{
+    return game.TapUntilShown("home", "SafeArea/SettingsButton", "settings");
+}
+
+UIToggle& Toggle(std::string_view container)
+{
+    return ScreenScene::At("settings", std::string("Popup/") + std::string(container) + "/Toggle")
+        .Require<UIToggle>();
+}
+
+TEST(SettingsViewTest, SwitchesShowTheStoredSettingsAndWriteThemBack)
+{
+    ScreenScene game;
+    game.store.SetInt("MusicEnabled", 0);
+    game.store.SetInt("PostProcessEnabled", 1);
+    ASSERT_TRUE(game.Show("home"));
+    ASSERT_TRUE(OpenSettings(game));
+    EXPECT_FALSE(Toggle("MusicContainer").IsOn());
+    EXPECT_TRUE(Toggle("SoundContainer").IsOn());
+    EXPECT_TRUE(Toggle("PostProcessContainer").IsOn());
+    EXPECT_FALSE(ScreenScene::At("settings", "Popup/QuitButton").ActiveSelf()) << "no level is being played";
+    EXPECT_FALSE(ScreenScene::At("settings", "SafeArea").ActiveSelf())
+        << "a release build has no development controls";
+    EXPECT_TRUE(game.Picture("settings-en"));
+
+    // Vibrations off: saved, no sample; on again: saved, and one selection as a sample.
+    const auto played = game.services.HapticsRecord().Played().size();
+    game.TapOn("settings", "Popup/HapticsContainer/Toggle");
+    EXPECT_FALSE(SaveManager::GetHapticsEnabled());
+    EXPECT_EQ(game.services.HapticsRecord().Played().size(), played);
+    game.TapOn("settings", "Popup/HapticsContainer/Toggle");
+    EXPECT_TRUE(SaveManager::GetHapticsEnabled());
+    ASSERT_EQ(game.services.HapticsRecord().Played().size(), played + 1);
+    EXPECT_EQ(game.services.HapticsRecord().Played().back(), engine::HapticPreset::Selection);
+
+    game.TapOn("settings", "Popup/MusicContainer/Toggle");
+    EXPECT_TRUE(SaveManager::GetMusicEnabled());
+    game.TapOn("settings", "Popup/ContactButton");
+    ASSERT_FALSE(game.services.LinksRecord().Opened().empty());
+    EXPECT_EQ(game.services.LinksRecord().Opened().back().rfind("mailto:", 0), 0u);
+}
+
+TEST(SettingsViewTest, EraseAndRestartGivesATrueFirstRun)
+{
+    ScreenScene game({.developmentBuild = true});
+    ASSERT_TRUE(game.Show("home"));
+    PlayerData::Part<PlayerInfo>()->SetName("Old chef");
+    ASSERT_TRUE(OpenSettings(game));
+    ASSERT_TRUE(ScreenScene::At("settings", "SafeArea").ActiveSelf());
+    EXPECT_FALSE(ScreenScene::At("settings", "SafeArea/DebugButtons/DebugWinButton").ActiveSelf());
+    game.TapOn("settings", "SafeArea/DebugButtons/EraseButton");
+    game.host.Frame();
+    EXPECT_EQ(game.store.GetString("playerInfo"), "") << "the old state is not saved back";
+    EXPECT_EQ(game.store.GetString("playerTutorial"), "");
+    ASSERT_NE(UIManager::Instance(), nullptr);
+    EXPECT_EQ(UIManager::Instance()->CurrentView()->Id(), "loading") << "the game starts over";
+}
+
+} // namespace

@@ -1,0 +1,112 @@
+#include "screens/ShopView.h"
+
+#include "engine/ui/Label.h"
+#include "progress/AdsManager.h"
+#include "progress/PlayerCurrency.h"
+#include "progress/PlayerData.h"
+#include "progress/PlayerRewards.h"
+#include "support/ScreenScene.h"
+
+#include <gtest/gtest.h>
+
+using namespace morsel;
+using testing_support::ScreenScene;
+
+namespace {
+
+struct ShopViewTest : ::testing::Test
+{
+    ScreenScene game;
+    PlayerCurrency& purse = *PlayerData::Part<PlayerCurrency>();
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(game.Show("home"));
+        game.services.AnalyticsRecord().SetCollectionEnabled(true);
+    }
+    static std::string TextAt(std::string_view view, std::string_view path)
+    {
+        return ScreenScene::At(view, path).Require<engine::Label>().Text();
+    }
+    static constexpr const char* kContent = "Popup/Scroll View/Viewport/Content/";
+    static std::string Shop(std::string_view path) { return std::string(kContent) + std::string(path); }
+    void Reset(CurrencyType currency, int amount) { purse.Add(currency, amount - purse.Get(currency)); }
+};
+
+TEST_F(ShopViewTest, FalseHidesTheBasketsAndAnythingElseShowsThem)
+{
+    struct Case
+    {
+        std::any parameter;
+        bool baskets;
+    };
+    for (const Case& item :
+         {Case{{}, true}, Case{true, true}, Case{false, false}, Case{std::string("x"), true}}) {
+        UIManager::Instance()->OpenViewAdditive("shop", item.parameter);
+        ASSERT_TRUE(game.RunUntil([] { return ScreenScene::IsShown("shop"); }, 3));
+        EXPECT_EQ(ScreenScene::At("shop", Shop("IngredientsContainer")).ActiveSelf(), item.baskets);
+        UIManager::Instance()->CloseView("shop");
+        game.Run(0.5f);
+    }
+}
+
+TEST_F(ShopViewTest, ABasketIsPaidOnConfirmationWithTheConfirmationOverTheShop)
+{
+    Reset(CurrencyType::COIN, 1000);
+    ASSERT_TRUE(game.TapUntilShown("home", "SafeArea/ShopButton", "shop"));
+    EXPECT_EQ(TextAt("shop", Shop("IngredientsContainer/CommonCart/DefaultButton/Text")), "<sprite=0>1000");
+    EXPECT_TRUE(game.Picture("shop-en"));
+    ASSERT_TRUE(game.TapUntilShown("shop", Shop("IngredientsContainer/CommonCart/DefaultButton"), "message"));
+    EXPECT_GT(ScreenScene::View("message")->GetObject().SiblingIndex(),
+              ScreenScene::View("shop")->GetObject().SiblingIndex())
+        << "the popup opened last is drawn over the others";
+    EXPECT_EQ(purse.Get(CurrencyType::COIN), 1000) << "nothing is taken before the confirmation";
+    game.TapOn("message", "Popup/BottomButtons/ConfirmButtonContainer/ConfirmButton");
+    game.Run(0.5f);
+    EXPECT_EQ(purse.Get(CurrencyType::COIN), 0);
+    const auto& events = game.services.AnalyticsRecord().Events();
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back().name, "buy_basket");
+    EXPECT_EQ(std::get<std::string>(events.back().parameters.at(0).value), "common");
+}
+
+TEST_F(ShopViewTest, WithoutTheCoinsTheShopSaysSoAndTakesNothing)
+{
+    Reset(CurrencyType::COIN, 999);
+    ASSERT_TRUE(game.TapUntilShown("home", "SafeArea/ShopButton", "shop"));
+    ASSERT_TRUE(game.TapUntilShown("shop", Shop("IngredientsContainer/CommonCart/DefaultButton"), "message"));
+    EXPECT_EQ(TextAt("message", "Popup/Text"), "Not enough <sprite=0>!");
+    EXPECT_FALSE(ScreenScene::At("message", "Popup/BottomButtons/ConfirmButtonContainer").ActiveSelf());
+    EXPECT_EQ(purse.Get(CurrencyType::COIN), 999);
+}
+
+TEST_F(ShopViewTest, TheChancesAddUpToAHundred)
+{
+    ASSERT_TRUE(game.TapUntilShown("home", "SafeArea/ShopButton", "shop"));
+    ASSERT_TRUE(game.TapUntilShown("shop", Shop("IngredientsContainer/PremiumCart/InfoButton"), "message"));
+    const std::string text = TextAt("message", "Popup/Text");
+    for (const char* part : {"5 ingredients", "Common 68%", "Uncommon 25%", "Rare 7%"})
+        EXPECT_NE(text.find(part), std::string::npos) << part << " in " << text;
+}
+
+TEST_F(ShopViewTest, TheDaysVideosPayDiamondsThenTheOfferCountsDown)
+{
+    Reset(CurrencyType::DIAMOND, 0);
+    ASSERT_TRUE(game.TapUntilShown("home", "SafeArea/ShopButton", "shop"));
+    EXPECT_EQ(TextAt("shop", Shop("AdContainer/DefaultButton/Text")), "3/3");
+    for (int video = 0; video < 3; ++video)
+        AdsManager::OnRewardedAdShowComplete.Raise();
+    EXPECT_EQ(purse.Get(CurrencyType::DIAMOND), 30);
+    EXPECT_EQ(TextAt("shop", Shop("AdContainer/DefaultButton/Text")), "0/3");
+    const std::string waiting = TextAt("shop", Shop("AdContainer/Description"));
+    EXPECT_NE(waiting.find("More videos in"), std::string::npos) << waiting;
+    game.Run(2);
+    EXPECT_NE(TextAt("shop", Shop("AdContainer/Description")), waiting) << "the countdown moves on";
+    game.RunUntil([] { return !ScreenScene::IsShown("reward"); }, 1);
+    UIManager::Instance()->CloseView("message");
+    game.TapOn("shop", Shop("AdContainer/DefaultButton"));
+    ASSERT_TRUE(game.RunUntil([] { return ScreenScene::IsShown("message"); }, 3));
+    EXPECT_EQ(TextAt("message", "Popup/Text"), "That’s all the videos for today. Come back tomorrow!");
+}
+
+} // namespace
