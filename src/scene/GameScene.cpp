@@ -48,9 +48,9 @@
 #include "scene/layouts/MissionsLayout.h"
 #include "scene/layouts/ProfileLayout.h"
 #include "scene/layouts/RewardLayout.h"
-#include "scene/layouts/TutorialLayout.h"
 #include "scene/layouts/SettingsLayout.h"
 #include "scene/layouts/ShopLayout.h"
+#include "scene/layouts/TutorialLayout.h"
 #include "scene/layouts/UpgradesLayout.h"
 #include "scene/layouts/WorldSelectionLayout.h"
 #include "scene/particles/LevelParticles.h"
@@ -164,7 +164,6 @@ void BuildGameScene(engine::Scene& scene)
     BuildClientDetailsLayout(canvas);
     BuildIngredientDetailsLayout(canvas);
     BuildRewardLayout(canvas);
-    BuildWorldSelectionLayout(canvas);
     BuildShopLayout(canvas);
     BuildSettingsLayout(canvas);
     BuildUpgradesLayout(canvas);

@@ -102,8 +102,7 @@ TEST_F(ShopViewTest, TheDaysVideosPayDiamondsThenTheOfferCountsDown)
     EXPECT_NE(waiting.find("More videos in"), std::string::npos) << waiting;
     game.Run(2);
     EXPECT_NE(TextAt("shop", Shop("AdContainer/Description")), waiting) << "the countdown moves on";
-    game.RunUntil([] { return !ScreenScene::IsShown("reward"); }, 1);
-    UIManager::Instance()->CloseView("message");
+    ASSERT_TRUE(game.DismissReward());
     game.TapOn("shop", Shop("AdContainer/DefaultButton"));
     ASSERT_TRUE(game.RunUntil([] { return ScreenScene::IsShown("message"); }, 3));
     EXPECT_EQ(TextAt("message", "Popup/Text"), "That’s all the videos for today. Come back tomorrow!");

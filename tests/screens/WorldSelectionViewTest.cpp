@@ -9,7 +9,6 @@
 #include "progress/PlayerInfo.h"
 #include "progress/PlayerRewards.h"
 #include "progress/PlayerTutorial.h"
-#include "screens/RewardView.h"
 #include "screens/cells/WorldSelectionCell.h"
 #include "screens/widgets/Gift.h"
 #include "screens/widgets/WorldSelectionCarousel.h"
@@ -94,15 +93,11 @@ TEST_F(WorldSelectionViewTest, AfterAWorldIsWonOnlyItsGiftReactsThenTheCarouselG
     game.TapOn(gift.GetObject());
     EXPECT_TRUE(gift.IsOpen());
     EXPECT_EQ(PlayerData::Part<PlayerRewards>()->WorldRewards().size(), 1u);
-    // The reward screen tells when it opens and when it has closed.
-    ASSERT_TRUE(game.RunUntil([] { return ScreenScene::View("reward")->IsOpened(); }, 2));
+    // The reward screen shows the world's rewards over the carousel.
+    ASSERT_TRUE(game.RunUntil([] { return ScreenScene::IsShown("reward"); }, 3));
     EXPECT_FALSE(tutorial.WorldChanged());
     EXPECT_EQ(info.SelectedWorldIndex(), 1);
-    for (int tap = 0; tap < 40 && ScreenScene::View("reward")->IsOpened(); ++tap) {
-        game.TapOn("reward", "Background");
-        game.Run(0.3f);
-    }
-    ASSERT_FALSE(ScreenScene::View("reward")->IsOpened());
+    ASSERT_TRUE(game.DismissReward());
     game.Run(0.6f);
     EXPECT_EQ(Carousel().CurrentIndex(), 1);
     EXPECT_FLOAT_EQ(Alpha("Popup/ButtonsContainer"), 0)

@@ -115,6 +115,17 @@ public:
         return RunUntil([&] { return IsShown(opens); }, 5);
     }
 
+    // Taps through the reward screen, if it is open, until it has closed; false if it stays.
+    bool DismissReward()
+    {
+        for (int tap = 0; tap < 40 && View("reward") && View("reward")->IsOpened(); ++tap) {
+            if (IsShown("reward"))
+                TapOn("reward", "Background");
+            Run(0.3f);
+        }
+        return !View("reward") || !View("reward")->IsOpened();
+    }
+
     // Waits for the pictures loaded by address, then draws the frame into the temporary
     // folder; false without a GPU.
     bool Picture(const std::string& name)
