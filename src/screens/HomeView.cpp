@@ -25,6 +25,7 @@
 #include "progress/PlayerTutorial.h"
 #include "progress/RewardManager.h"
 #include "progress/SaveManager.h"
+#include "screens/cells/MissionCell.h"
 #include "screens/widgets/ButtonBinding.h"
 #include "screens/widgets/CurrencyGauge.h"
 #include "screens/widgets/Gauge.h"
@@ -100,6 +101,8 @@ void HomeView::Open(std::any parameters)
             if (reward && reward->Type == RewardType::INGREDIENT)
                 ShowCollectionCompletion();
         }));
+    m_subscriptions.push_back(
+        MissionCell::OnMissionComplete.Subscribe([this](MissionCell*) { ShowMissionsBadge(); }));
     m_subscriptions.push_back(
         PlayerInfo::OnNameChanged.Subscribe([this](std::string name) { ShowName(name); }));
     m_subscriptions.push_back(

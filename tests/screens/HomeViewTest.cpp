@@ -1,13 +1,116 @@
 #include "screens/HomeView.h"
 
 #include "engine/ui/Label.h"
+#include "foundation/content/LevelData.h"
+#include "foundation/content/WorldData.h"
+#include "play/LevelManager.h"
+#include "progress/PlayerData.h"
+#include "progress/PlayerInfo.h"
+#include "progress/SaveManager.h"
 #include "support/ScreenScene.h"
 
 #include <gtest/gtest.h>
 
+using namespace morsel;
 using testing_support::ScreenScene;
 
 namespace {
+
+std::string Tutorial(int phase, bool worldChanged)
+{
+    return fmt::format(R"({{"WorldChanged":{},"ShownCongratulations":false,"CurrentPhase":{}}})",
+                       worldChanged, phase);
+}
+
+TEST(HomeViewTest, EveryButtonOpensItsPopupOverTheHomeScreen)
+{
+    ScreenScene game;
+    ASSERT_TRUE(game.Show("home"));
+    struct Case
+    {
+        const char* button;
+        const char* view;
+    };
+    for (const Case& item :
+         {Case{"PlayButton", "level_selection"}, Case{"WorldSelectionButton", "world_selection"},
+          Case{"TopButtons/MissionsContainer/MissionsButton", "missions"},
+          Case{"TopButtons/CollectionContainer/CollectionButton", "collection"}, Case{"MenuButton", "menu"},
+          Case{"ShopButton", "shop"}, Case{"UpgradesButton", "upgrades"}, Case{"SettingsButton", "settings"},
+          Case{"ProfileButton", "profile"}}) {
+        EXPECT_TRUE(game.TapUntilShown("home", std::string("SafeArea/") + item.button, item.view))
+            << item.button;
+        EXPECT_TRUE(ScreenScene::IsShown("home")) << item.view << " opens over it";
+        UIManager::Instance()->CloseView(item.view);
+        game.Run(0.5f);
+    }
+    EXPECT_FALSE(ScreenScene::At("home", "SafeArea/ShopButton/Notification").ActiveSelf()) << "never shown";
+    EXPECT_FALSE(
+        ScreenScene::At("home", "SafeArea/TopButtons/CollectionContainer/CollectionButton/Notification")
+            .ActiveSelf())
+        << "the collection's badge goes once it was opened";
+}
+
+TEST(HomeViewTest, ThePlayersNameIsShownAsWrittenAndTheWorldsHardModeIsTakenOnOpening)
+{
+    ScreenScene game;
+    PlayerInfo& info = *PlayerData::Part<PlayerInfo>();
+    info.SetName("<b>{0}</b> & co");
+    const auto world = LevelManager::Instance()->CurrentWorld();
+    info.SelectHardMode(world->Id, true);
+    LevelManager::Instance()->SetIsHardMode(false);
+    ASSERT_TRUE(game.Show("home"));
+    const auto& name = ScreenScene::At("home", "SafeArea/ProfileButton/Username").Require<engine::Label>();
+    EXPECT_EQ(name.Text(), "<b>{0}</b> & co");
+    EXPECT_FALSE(name.IsRichText());
+    EXPECT_TRUE(LevelManager::Instance()->IsHardMode());
+    EXPECT_EQ(
+        ScreenScene::At("home", "SafeArea/WorldSelectionButton/Banner/Text").Require<engine::Label>().Text(),
+        world->Name);
+    info.SetName("Momo");
+    EXPECT_EQ(name.Text(), "Momo") << "a new name shows at once";
+}
+
+TEST(HomeViewTest, AWorldChangeOpensTheWorldsAndTheHomeTutorialOpensOverThem)
+{
+    ScreenScene game({.saved = {{"playerTutorial", Tutorial(1, true)}}});
+    ASSERT_TRUE(game.Show("home"));
+    ASSERT_TRUE(game.RunUntil([] { return ScreenScene::IsShown("tutorial"); }, 3));
+    ASSERT_TRUE(ScreenScene::View("world_selection")->IsOpened());
+    EXPECT_GT(ScreenScene::View("tutorial")->GetObject().SiblingIndex(),
+              ScreenScene::View("world_selection")->GetObject().SiblingIndex());
+    EXPECT_FALSE(ScreenScene::View("congratulations")->IsOpened());
+}
+
+TEST(HomeViewTest, TheCongratulationsOpenOnceEveryWorldIsDone)
+{
+    ScreenScene game;
+    PlayerData::Part<PlayerInfo>()->SetLastWorldIndex(
+        static_cast<int>(LevelManager::Instance()->Worlds().size()));
+    ASSERT_TRUE(game.Show("home"));
+    EXPECT_TRUE(game.RunUntil([] { return ScreenScene::IsShown("congratulations"); }, 3));
+}
+
+TEST(HomeViewTest, TheReviewPromptStartsFromTwelveLevelsWonUntilOneFlowSucceeded)
+{
+    struct Case
+    {
+        int levels;
+        std::string requestError;
+        int requests;
+        bool saw;
+    };
+    for (const Case& item : {Case{11, "", 0, false}, Case{12, "NoStore", 1, false}, Case{12, "", 1, true}}) {
+        ScreenScene game;
+        game.services.ReviewRecord().SetRequestError(item.requestError);
+        auto& completed = PlayerData::Part<PlayerInfo>()->CompletedLevels();
+        for (int i = 0; i < item.levels; ++i)
+            completed.push_back(fmt::format("level_{}", i));
+        ASSERT_TRUE(game.Show("home"));
+        game.Run(0.2f);
+        EXPECT_EQ(game.services.ReviewRecord().Requests(), item.requests) << item.levels << item.requestError;
+        EXPECT_EQ(SaveManager::GetSawRatingView(), item.saw) << item.levels << item.requestError;
+    }
+}
 
 TEST(HomeViewTest, PicturesInBothLanguages)
 {

@@ -130,7 +130,7 @@ public:
     // folder; false without a GPU.
     bool Picture(const std::string& name)
     {
-        for (int frame = 0; frame < 120; ++frame) {
+        for (int frame = 0; frame < 40; ++frame) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
             host.Frame();
         }

@@ -43,7 +43,7 @@ Node Card()
             Text({.name = "TitleText", .place = At(Anchor::TopLeft, {44, -14}, {620, 100}), .kind = TextKind::Heading,
                   .align = engine::HorizontalAlignment::Left, .literal = true, .wrap = false}),
             Picture({.name = "CompleteImage", .place = At(Anchor::TopRight, {-40, -8}, {110, 110}), .sprite = "UI/stamp", .fit = Fit::Aspect}),
-            Row("IngredientsContainer", At(Anchor::TopLeft, {44, -130}, {420, 84}), 12),
+            Row("IngredientsContainer", At(Anchor::TopLeft, {44, -124}, {440, 96}), 12),
             Attach<engine::CanvasGroup>(Group({
                 .name = "GoalsContainer",
                 .place = At(Anchor::TopRight, {-44, -130}, {360, 84}),
@@ -69,7 +69,7 @@ Node Card()
 Node TypeIcon()
 {
     return Attach<IngredientTypeCell>(
-        Picture({.name = "IngredientTypeCell", .place = {.size = {84, 84}}, .fit = Fit::Aspect}));
+        Picture({.name = "IngredientTypeCell", .place = {.size = {96, 96}}, .fit = Fit::Aspect}));
 }
 
 Node MoreClients()
