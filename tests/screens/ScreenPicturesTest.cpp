@@ -22,7 +22,8 @@ const Format kFormats[] = {
     {"3x4", {.width = 1080, .height = 1440, .safeArea = {0, 0, 1080, 1440}}},
 };
 
-TEST(ScreenPicturesTest, TheCrowdedScreensAtEveryShapeAndInBothLanguages)
+// Slow, and only for looking: run it with --gtest_also_run_disabled_tests.
+TEST(ScreenPicturesTest, DISABLED_TheCrowdedScreensAtEveryShapeAndInBothLanguages)
 {
     for (const Format& format : kFormats)
         for (const char* language : {"en", "fr"}) {
