@@ -116,11 +116,11 @@ engine::Object& BuildEndLayout(engine::Object& canvas, bool success)
 {
     engine::Object& root =
         Build(canvas,
-              PopupFrame(success ? "Success" : "Fail", {900, 1240},
+              PopupFrame(success ? "Success" : "Fail", {900, 1140},
                          {
                              TitleRibbon(success),
                              Text({.name = "Result",
-                                   .place = At(Anchor::Top, {0, -165}, {760, 100}),
+                                   .place = At(Anchor::Top, {-50, -165}, {600, 100}),
                                    .key = success ? "Success.Title" : "Fail.Title",
                                    .kind = TextKind::Title,
                                    .wrap = false}),
