@@ -39,6 +39,7 @@
 #include "scene/layouts/CollectionLayout.h"
 #include "scene/layouts/DetailsLayout.h"
 #include "scene/layouts/EndLayout.h"
+#include "scene/layouts/GameLayout.h"
 #include "scene/layouts/HomeLayout.h"
 #include "scene/layouts/LevelSelectionLayout.h"
 #include "scene/layouts/LoadingLayout.h"
@@ -150,6 +151,7 @@ void BuildGameScene(engine::Scene& scene)
     scene.System<GameRestart>().SetBuilder(BuildGameScene);
     engine::Object& canvas = BuildCanvas(scene);
     BuildLoadingLayout(canvas);
+    BuildGameLayout(canvas);
     BuildHomeLayout(canvas);
     BuildEndLayout(canvas, true);
     BuildEndLayout(canvas, false);

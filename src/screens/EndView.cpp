@@ -62,6 +62,14 @@ void EndView::Initialize()
     m_revenueCardsText = &root.Get<engine::Label>(fmt::format("{}CardValue", kValueContainer));
     m_revenueDiamondsText = &root.Get<engine::Label>(fmt::format("{}DiamondValue", kValueContainer));
     m_revenueCoinsText = &root.Get<engine::Label>(fmt::format("{}CoinValue", kValueContainer));
+    m_backgroundClick = root.Get<engine::Button>("Background").OnClick.Subscribe([this] { Close(); });
+    m_continueClick =
+        root.Get<engine::Button>("Popup/BottomButtons/ContinueButton").OnClick.Subscribe([this] { Close(); });
+    if (auto* animator = root.GetComponent<engine::Animator>())
+        m_stamp = animator->ClipEvents().Subscribe([this](std::string_view event) {
+            if (event == "Stamp")
+                StampHaptic();
+        });
 }
 
 void EndView::Open(std::any parameters)

@@ -112,6 +112,9 @@ void GameView::Initialize()
     m_notificationsContainer = &root.Get("SafeArea/NotificationsContainer").Rect();
     m_binButton = &root.Get("SafeArea/Table/BinButton");
     m_settingsButton = &root.Get("SafeArea/Header/Header/SettingsButton");
+    m_settingsClick =
+        m_settingsButton->Require<engine::Button>().OnClick.Subscribe([this] { OnSettingsButton(); });
+    m_binClick = m_binButton->Require<engine::Button>().OnClick.Subscribe([this] { OnClearGridButton(); });
 }
 
 void GameView::Open(std::any parameters)

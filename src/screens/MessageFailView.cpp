@@ -28,6 +28,15 @@ void MessageFailView::Initialize()
     m_text = &GetObject().Get<engine::Label>("Popup/Text");
     m_videoText = &GetObject().Get<engine::Label>("Popup/VideoButton/Text");
     m_diamondText = &GetObject().Get<engine::Label>("Popup/DiamondButton/Text");
+    const engine::Object& root = GetObject();
+    m_videoClick =
+        root.Get<engine::Button>("Popup/VideoButton").OnClick.Subscribe([this] { OnVideoButton(); });
+    m_diamondClick =
+        root.Get<engine::Button>("Popup/DiamondButton").OnClick.Subscribe([this] { OnDiamondButton(); });
+    m_closeClick =
+        root.Get<engine::Button>("Popup/CloseButton").OnClick.Subscribe([this] { OnCloseButton(); });
+    m_backgroundClick =
+        root.Get<engine::Button>("Background").OnClick.Subscribe([this] { OnBackgroundClose(); });
 }
 
 void MessageFailView::Open(std::any parameters)

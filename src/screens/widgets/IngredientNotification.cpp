@@ -30,7 +30,12 @@ void IngredientNotification::Setup(const std::string& ingredientId, IngredientTy
 {
     if (const IngredientManager* ingredients = IngredientManager::Instance())
         m_backgroundImage->SetColor(ingredients->GetColorForIngredientType(type));
-    m_ingredientImage->Setup(ingredientId, AddressableType::INGREDIENT);
+    // Nothing shows where the picture goes until it has arrived.
+    engine::Image& picture = m_ingredientImage->GetObject().Require<engine::Image>();
+    picture.SetColor({1, 1, 1, 0});
+    m_ingredientImage->Setup(ingredientId, AddressableType::INGREDIENT, [&picture] {
+        picture.SetColor({1, 1, 1, 1});
+    });
     m_text->SetText(description);
 
     engine::RectTransform& content = *m_contentRectTransform;
