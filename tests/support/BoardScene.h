@@ -2,9 +2,11 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "foundation/content/IngredientData.h"
 #include "foundation/content/LevelData.h"
 #include "foundation/content/WorldData.h"
+#include "foundation/presentation/UIManager.h"
 #include "foundation/utils/Pool.h"
 #include "play/BottomContainer.h"
 #include "play/BottomContainerCell.h"
@@ -63,6 +65,7 @@ public:
         }));
         if (!morsel::Grid::Instance())
             PlaceBoard();
+        ShowInLevelScreen();
         game.host.Frame();
     }
 
@@ -192,6 +195,17 @@ public:
     ScriptedRandom* random = nullptr;
 
 private:
+    // The in-level screen, when it holds the board, is shown without being opened: the test
+    // drives the level itself.
+    static void ShowInLevelScreen()
+    {
+        morsel::UIView* view = morsel::UIManager::Instance()->GetView("game");
+        if (!view || !morsel::Grid::Instance()->GetObject().IsChildOf(view->GetObject()))
+            return;
+        view->GetObject().SetActive(true);
+        view->GetObject().Require<engine::CanvasGroup>().SetAlpha(1);
+    }
+
     // Where the in-level screen puts them, on a screen of their own.
     void PlaceBoard()
     {
