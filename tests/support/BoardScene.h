@@ -202,6 +202,9 @@ private:
         morsel::UIView* view = morsel::UIManager::Instance()->GetView("game");
         if (!view || !morsel::Grid::Instance()->GetObject().IsChildOf(view->GetObject()))
             return;
+        // Nothing the boot opened (the home screen) lies over it to take the touches.
+        if (morsel::UIView* current = morsel::UIManager::Instance()->CurrentView())
+            current->GetObject().SetActive(false);
         view->GetObject().SetActive(true);
         view->GetObject().Require<engine::CanvasGroup>().SetAlpha(1);
     }
