@@ -101,7 +101,7 @@ TEST(GridTest, ARequestMatchesExactlyThePatternItShowsAtEveryQuarterTurn)
     board.Open(BoardScene::FirstLevel());
     Grid& grid = BoardScene::Board();
     const auto bread = BoardScene::Ingredients().GetIngredientForId("bread");
-    engine::Object& bubble = *board.game.scene.FindObjectOfType<engine::Canvas>()->GetObject().Find("Level");
+    engine::Object& bubble = *grid.GetObject().Parent(); // on screen wherever the board is
     for (const int rotation : {0, 90, 180, 270}) {
         board.Open(BoardScene::FirstLevel());
         // Shown as a client shows it: turned on screen by its rotation.
@@ -141,9 +141,8 @@ TEST(GridTest, APatternMatchesOnlyWhereItFitsTheBoardWithTheSameRecords)
     BoardScene board;
     board.Open(BoardScene::FirstLevel());
     Grid& grid = BoardScene::Board();
-    engine::Object& copy = board.game.scene.Instantiate(
-        BoardScene::Template("RequestDomino").GetObject(),
-        &*board.game.scene.FindObjectOfType<engine::Canvas>()->GetObject().Find("Level"));
+    engine::Object& copy = board.game.scene.Instantiate(BoardScene::Template("RequestDomino").GetObject(),
+                                                        grid.GetObject().Parent());
     Shape& request = copy.Require<Shape>();
     const auto bread = BoardScene::Ingredients().GetIngredientForId("bread");
     request.Setup(0, false, true, 1,

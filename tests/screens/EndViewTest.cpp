@@ -33,7 +33,7 @@ TEST(EndViewExperienceTest, TheWorldMultiplierScalesAWinOrALossAndHardModeDouble
 
 struct EndViewTest : ::testing::Test
 {
-    explicit EndViewTest(int phase = 1) : game(phase) {}
+    explicit EndViewTest(int phase = testing_support::BootedGame::kPastTutorials) : game(phase) {}
 
     testing_support::BootedGame game;
     LevelManager& level = *LevelManager::Instance();

@@ -20,7 +20,7 @@ const std::vector<std::string> kMusic{"bgm_game", "bgm_game_warning", "bgm_boss"
 
 struct GameViewTest : ::testing::Test
 {
-    explicit GameViewTest(int phase = 1) : game(phase) {}
+    explicit GameViewTest(int phase = testing_support::BootedGame::kPastTutorials) : game(phase) {}
 
     testing_support::BootedGame game;
     LevelManager& level = *LevelManager::Instance();

@@ -17,13 +17,14 @@
 
 namespace testing_support {
 
-// The real game scene booted on the virtual clock to the point where its first view opens.
-// From the second tutorial phase on, the boot asks for the home screen; in the first, it opens
-// the in-level screen with the tutorial level. Header-only: it calls into the game.
+// The real game scene booted on the virtual clock to the point where its first view opens: the
+// home screen for a player past the first-run tutorial level, else the in-level screen with the
+// tutorial level. By default the player is past every tutorial, whose overlays would stop the
+// game's time. Header-only: it calls into the game.
 class BootedGame : public GameScene
 {
 public:
-    explicit BootedGame(int tutorialPhase = 1)
+    explicit BootedGame(int tutorialPhase = kPastTutorials)
     {
         EXPECT_TRUE(morsel::PrepareStage(scene, MORSEL_TEST_ASSETS));
         scene.Load(morsel::BuildGameScene);
@@ -34,6 +35,8 @@ public:
             Tutorial().NextPhase();
         EXPECT_TRUE(RunUntilLoaded([this] { return ++m_framesAfterBoot > 90; }));
     }
+
+    static constexpr int kPastTutorials = 3;
 
     static morsel::PlayerTutorial& Tutorial() { return *morsel::PlayerData::Part<morsel::PlayerTutorial>(); }
     static morsel::UIManager& Views() { return *morsel::UIManager::Instance(); }
