@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "scene/layouts/ScreenParts.h"
+#include "scene/templates/CollectionTemplates.h"
 #include "screens/cells/IngredientTypeCell.h"
 #include "screens/cells/LevelSelectionCell.h"
 
@@ -52,7 +53,7 @@ Node Card()
                     Text({.name = "TurnsText", .place = Fill(0, 0, 0, 42), .kind = TextKind::Small, .align = engine::HorizontalAlignment::Right, .wrap = false}),
                 },
             })),
-            Row("ClientContainer", At(Anchor::TopLeft, {44, -220}, {800, 104}), 10),
+            Row("ClientContainer", At(Anchor::TopLeft, {44, -222}, {800, 108}), 8),
             Text({.name = "EffectText", .place = At(Anchor::TopLeft, {44, -330}, {800, 100}), .kind = TextKind::Small,
                   .color = theme::kPurple}),
             Attach<engine::CanvasGroup>(Button({.name = "PlayButton", .place = At(Anchor::Bottom, {0, 16}, {440, 112}), .style = ButtonStyle::Green, .text = " "})),
@@ -82,6 +83,14 @@ Node MoreClients()
                             [](Poolable& mark) { mark.SetPoolId("more_clients_cell"); });
 }
 
+// A client's portrait at the size of a card's row.
+engine::Object& ClientPreview(engine::Object& holder)
+{
+    engine::Object& cell = Build(holder, ClientCellTemplate("client_cell"));
+    cell.Rect().SetSizeDelta({108, 108});
+    return cell;
+}
+
 PoolItem Item(engine::Object& prefab, int amount)
 {
     return {.prefab = &prefab.Require<Poolable>(), .amount = amount};
@@ -95,6 +104,7 @@ std::vector<PoolItem> BuildLevelSelectionTemplates(engine::Object& holder)
         Item(Build(holder, Card()), 6),
         Item(Build(holder, TypeIcon()), 12),
         Item(Build(holder, MoreClients()), 4),
+        Item(ClientPreview(holder), 14),
     };
 }
 
