@@ -14,6 +14,7 @@
 #include "play/Client.h"
 #include "play/CrystalBall.h"
 #include "play/Ingredient.h"
+#include "play/LevelManager.h"
 #include "play/Shape.h"
 #include "play/ShapeCell.h"
 #include "play/ShapeManager.h"
@@ -46,15 +47,22 @@ Shape& CopyInto(const Shape& prefab, engine::Object& slot, int rotation)
     return copy.Require<Shape>();
 }
 
+// Its ingredients go back to their pool, the piece itself is destroyed.
+void DestroyPiece(Shape& shape)
+{
+    shape.ReleaseIngredients();
+    engine::Scene::Current()->Destroy(shape.GetObject());
+}
+
 void ShrinkAway(Shape& shape)
 {
-    const engine::Weak<engine::Object> leaving(&shape.GetObject());
+    const engine::Weak<Shape> leaving(&shape);
     engine::Tweens::Kill(shape.GetObject());
     engine::Tweens::ScaleTo(shape.GetObject().Rect(), 0.0f, 0.2f)
         .SetEase(engine::Ease::InBack)
         .OnComplete([leaving] {
-            if (engine::Object* object = leaving.Get())
-                engine::Scene::Current()->Destroy(*object);
+            if (Shape* piece = leaving.Get())
+                DestroyPiece(*piece);
         });
 }
 
@@ -78,10 +86,14 @@ engine::RoutineHandle BottomContainer::Setup()
 void BottomContainer::Clear()
 {
     StopAllRoutines();
-    // A piece being dragged has left its slot.
+    // A piece being dragged has left its slot; the finger lets go of it with its level.
     for (const auto& shape : m_shapes)
-        if (Shape* alive = shape.Get())
-            engine::Scene::Current()->Destroy(alive->GetObject());
+        if (Shape* alive = shape.Get()) {
+            if (alive->IsDragging())
+                if (LevelManager* levels = LevelManager::Instance())
+                    levels->SetIsDragging(false);
+            DestroyPiece(*alive);
+        }
     for (const auto& cell : m_cells)
         if (BottomContainerCell* slot = cell.Get()) {
             slot->Clear();
@@ -139,7 +151,7 @@ void BottomContainer::DestroyShape(Shape& shape, bool animated, Client* client)
 {
     std::erase_if(m_shapes, [&shape](const engine::Weak<Shape>& offered) { return offered.Get() == &shape; });
     if (!animated) {
-        engine::Scene::Current()->Destroy(shape.GetObject());
+        DestroyPiece(shape);
         StartRoutine(RefillCoroutine(0));
         return;
     }

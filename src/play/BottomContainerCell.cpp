@@ -12,8 +12,10 @@ void BottomContainerCell::Clear()
 {
     std::vector<Shape*> shapes;
     GetObject().GetComponentsInChildren(shapes, true);
-    for (Shape* shape : shapes)
+    for (Shape* shape : shapes) {
+        shape->ReleaseIngredients();
         engine::Scene::Current()->Destroy(shape->GetObject());
+    }
     m_dragged.Reset();
 }
 

@@ -43,19 +43,23 @@ void CrystalBall::RemoveShape()
     m_shape.Reset();
     if (!shape)
         return;
-    const engine::Weak<engine::Object> leaving(&shape->GetObject());
+    const engine::Weak<Shape> leaving(shape);
     engine::Tweens::ScaleTo(shape->GetObject().Rect(), 0.0f, 0.2f)
         .SetEase(engine::Ease::InBack)
         .OnComplete([leaving] {
-            if (engine::Object* object = leaving.Get())
-                engine::Scene::Current()->Destroy(*object);
+            if (Shape* piece = leaving.Get()) {
+                piece->ReleaseIngredients();
+                engine::Scene::Current()->Destroy(piece->GetObject());
+            }
         });
 }
 
 void CrystalBall::Clear()
 {
-    if (Shape* shape = m_shape.Get())
+    if (Shape* shape = m_shape.Get()) {
+        shape->ReleaseIngredients();
         engine::Scene::Current()->Destroy(shape->GetObject());
+    }
     m_shape.Reset();
 }
 

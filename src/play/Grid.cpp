@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/LayoutElement.h"
 #include "foundation/content/Constants.h"
 #include "foundation/content/IngredientData.h"
 #include "foundation/content/WorldData.h"
@@ -285,7 +286,10 @@ void Grid::Shuffle()
 engine::Routine Grid::ShuffleRoutine()
 {
     if (ParticleManager* particles = ParticleManager::Instance())
-        particles->CreateParticle("whirlwind", GetObject(), {0, 0, 0}, true);
+        if (engine::ParticleSystem* whirlwind =
+                particles->CreateParticle("whirlwind", GetObject(), {0, 0, 0}, true))
+            // Over the middle of the board, not in a cell's place.
+            whirlwind->GetObject().AddComponent<engine::LayoutElement>().SetIgnoreLayout(true);
     co_await engine::WaitSeconds{0.1f};
     CellList first = Collect([](const GridCell&) { return true; });
     CellList second = first;

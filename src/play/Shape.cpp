@@ -137,6 +137,16 @@ int Shape::GetIngredientCount() const
     return count;
 }
 
+void Shape::ReleaseIngredients()
+{
+    ForEachCell([](ShapeCell& cell) {
+        if (Ingredient* ingredient = cell.GetIngredient()) {
+            cell.m_ingredient.Reset();
+            Pool::Instance()->PoolObject(*ingredient);
+        }
+    });
+}
+
 bool Shape::CanTransferIngredients() const
 {
     for (const auto& column : m_cells)

@@ -52,6 +52,8 @@ public:
     void SetCrystalBallMode(bool crystalBallMode);
     // The cells holding an ingredient.
     int GetIngredientCount() const;
+    // Gives the ingredients still on the cells back to their pool, before the piece is destroyed.
+    void ReleaseIngredients();
     // Every cell may drop on the board cell below it.
     bool CanTransferIngredients() const;
     // The anchored position under the board that puts the piece above a screen point.

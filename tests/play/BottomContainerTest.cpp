@@ -93,10 +93,13 @@ TEST(BottomContainerTest, ShotPiecesLeaveTheTrayEmptyForHalfASecondThenItRefills
 {
     BoardScene board;
     board.Open(BoardScene::FirstLevel());
+    const engine::Weak<Ingredient> carried(BoardScene::FirstCell(*Offered()[0])->GetIngredient());
     BoardScene::Tray().DestroyShapeAll(nullptr);
     EXPECT_TRUE(BoardScene::Tray().GetCurrentIngredients().empty());
     board.game.Run(0.45f);
     EXPECT_TRUE(BoardScene::Tray().Shapes().empty());
+    ASSERT_TRUE(carried) << "a destroyed piece gives its ingredients back to their pool";
+    EXPECT_FALSE(carried->GetObject().ActiveInHierarchy());
     std::vector<double> arrivals;
     const double start = engine::Time::Now();
     while (arrivals.size() < 3 && engine::Time::Now() - start < 1) {
@@ -163,9 +166,9 @@ TEST(BottomContainerTest, ANewLevelLeavesNoPieceOfTheLastOneBehindEvenOneHeldByT
     board.game.host.Frame();
     ASSERT_TRUE(held);
     ASSERT_TRUE(held->IsDragging());
-    LevelManager::Instance()->SetIsDragging(false);
     board.Open(BoardScene::FirstLevel());
     EXPECT_FALSE(held) << "the held piece went with its level";
+    EXPECT_FALSE(LevelManager::Instance()->IsDragging()) << "and the next level takes drags";
     board.game.host.Release(start);
     board.game.host.Frame();
     EXPECT_TRUE(BoardScene::Board().GetIngredientCells().empty());
