@@ -7,6 +7,7 @@
 #include "progress/PlayerCurrency.h"
 #include "progress/PlayerData.h"
 #include "progress/PlayerInfo.h"
+#include "screens/cells/ClientProfileCell.h"
 #include "screens/cells/LevelSelectionCell.h"
 #include "support/ScreenScene.h"
 
@@ -110,6 +111,60 @@ TEST_F(LevelSelectionViewTest, ExpandingACardCollapsesTheOpenOneAndAnOpenCardIgn
     game.Run(0.3f);
     EXPECT_TRUE(cells[0]->IsExpanded());
     EXPECT_EQ(game.services.HapticsRecord().Played().size(), haptics) << "an open card ignores the tap";
+}
+
+TEST_F(LevelSelectionViewTest, ACardPreviewsSixClientsAtMostWithTheBossAndAMarkForMore)
+{
+    struct Case
+    {
+        int clients;
+        int bosses;
+        int portraits; // the boss included
+        bool more;
+    };
+    const std::vector<std::string> ids{"01_01_hen",  "01_02_rabbit", "01_03_snail", "01_04_mole",
+                                       "01_05_frog", "02_01_mouse",  "02_02_fox"};
+    ASSERT_TRUE(OpenByTouch());
+    LevelSelectionCell& card = *Selection().Cells().front();
+    for (const Case& item : {Case{5, 1, 6, false}, Case{6, 1, 6, true}, Case{7, 0, 6, true}}) {
+        const std::vector<std::string> clients(ids.begin(), ids.begin() + item.clients);
+        const std::vector<std::string> bosses(item.bosses, "01_06_bull");
+        auto level = std::make_shared<LevelData>("preview", "Preview",
+                                                 std::vector<IngredientType>{IngredientType::CEREAL}, 5, 20,
+                                                 clients, bosses, 0, false, 0);
+        card.Setup(level, false, {});
+        const engine::Object& row = card.GetObject().Get("ClientContainer");
+        int portraits = 0;
+        bool more = false;
+        for (std::size_t i = 0; i < row.ChildCount(); ++i) {
+            portraits += row.Child(i).GetComponent<ClientProfileCell>() ? 1 : 0;
+            more = more || row.Child(i).Require<Poolable>().GetPoolId() == "more_clients_cell";
+        }
+        EXPECT_EQ(portraits, item.portraits) << item.clients << "+" << item.bosses;
+        EXPECT_EQ(more, item.more) << item.clients << "+" << item.bosses;
+        EXPECT_EQ(card.GetObject().Get<engine::Label>("GoalsContainer/ClientsText").Text(),
+                  fmt::format("{} clients", 5 + item.bosses));
+    }
+}
+
+TEST_F(LevelSelectionViewTest, HardModeOnceTheWorldIsWonRebuildsTheCardsForIt)
+{
+    PlayerInfo& info = *PlayerData::Part<PlayerInfo>();
+    const auto world = LevelManager::Instance()->CurrentWorld();
+    for (const auto& level : world->Levels)
+        info.CompletedLevels().push_back(level->Id);
+    info.SetLastWorldIndex(1);
+    ASSERT_TRUE(OpenByTouch());
+    EXPECT_TRUE(Selection().Cells().back()->IsExpanded()) << "every level won: the last one opens";
+    game.TapOn("level_selection", "Popup/DifficultyButton");
+    EXPECT_TRUE(info.IsHardModeSelected(world->Id));
+    EXPECT_TRUE(LevelManager::Instance()->IsHardMode());
+    EXPECT_TRUE(ScreenScene::At("level_selection", "Popup/DifficultyButton/HardText").ActiveSelf());
+    const LevelSelectionCell& first = *Selection().Cells().front();
+    EXPECT_TRUE(first.IsExpanded()) << "no hard level is won yet";
+    EXPECT_FALSE(first.GetObject().Get("CompleteImage").ActiveSelf());
+    EXPECT_EQ(first.GetObject().Get<engine::Label>("GoalsContainer/TurnsText").Color(),
+              glm::vec4(1, 1, 1, 1));
 }
 
 } // namespace
