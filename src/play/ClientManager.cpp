@@ -241,7 +241,7 @@ Client* ClientManager::CreateClient(bool waitOnFirstTurn, bool createCell)
         return nullptr;
     if (InTutorial())
         chosen = TutorialClient(*chosen);
-    return Seat("client", std::move(chosen), waitOnFirstTurn, false);
+    return Seat("client", chosen, waitOnFirstTurn, false);
 }
 
 Client* ClientManager::CreateBoss(bool waitOnFirstTurn, bool createCell)
@@ -255,7 +255,7 @@ Client* ClientManager::CreateBoss(bool waitOnFirstTurn, bool createCell)
     return Seat("boss", ListUtils::Random(level->Bosses), waitOnFirstTurn, true);
 }
 
-Client* ClientManager::Seat(std::string_view poolId, std::shared_ptr<const ClientData> data,
+Client* ClientManager::Seat(std::string_view poolId, const std::shared_ptr<const ClientData>& data,
                             bool waitOnFirstTurn, bool isBoss)
 {
     const auto free = std::find_if(m_cells.begin(), m_cells.end(),

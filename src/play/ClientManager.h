@@ -84,7 +84,7 @@ private:
     // Takes a client or a boss from the pool into the first empty slot and sets it up.
     // Pickups and shots still flying from the last level go back to their pools.
     void ReturnLootInFlight();
-    Client* Seat(std::string_view poolId, std::shared_ptr<const ClientData> data, bool waitOnFirstTurn,
+    Client* Seat(std::string_view poolId, const std::shared_ptr<const ClientData>& data, bool waitOnFirstTurn,
                  bool isBoss);
 
     std::vector<std::shared_ptr<const ClientData>> m_clientDatas;
