@@ -2,13 +2,11 @@
 // a level left at any moment of it.
 
 #include "engine/platform/Haptics.h"
-#include "play/IngredientManager.h"
 #include "play/LevelManager.h"
-#include "progress/PlayerData.h"
-#include "progress/PlayerMenu.h"
 #include "support/LevelScene.h"
 
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace morsel;
@@ -25,12 +23,7 @@ struct BossEntranceTest : ::testing::Test
 
     BossEntranceTest()
     {
-        const auto level = LevelScene::MakeLevel({"01_01_hen"}, {"01_06_bull"}, 1, 5, 2);
-        for (const IngredientType type : level->IngredientTypes)
-            if (const auto choices = IngredientManager::Instance()->GetIngredientsForType(type, false);
-                !choices.empty())
-                PlayerData::Part<PlayerMenu>()->SelectIngredient(choices.front());
-        EXPECT_TRUE(game.Play(level));
+        EXPECT_TRUE(game.Play(LevelScene::MakeLevel({"01_01_hen"}, {"01_06_bull"}, 1, 5, 2)));
         EXPECT_EQ(LevelScene::Clients().size(), 1u);
     }
 
