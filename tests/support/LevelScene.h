@@ -11,9 +11,12 @@
 #include "play/Grid.h"
 #include "play/GridCell.h"
 #include "play/Ingredient.h"
+#include "play/IngredientManager.h"
 #include "play/LevelManager.h"
 #include "play/Shape.h"
 #include "play/ShapeCell.h"
+#include "progress/PlayerData.h"
+#include "progress/PlayerMenu.h"
 #include "scene/GameScene.h"
 #include "scene/Stage.h"
 #include "support/GameScene.h"
@@ -30,16 +33,19 @@
 namespace testing_support {
 
 // The real game booted past its loading screen on the virtual clock, with scripted game draws,
-// a player past the first-run tutorial (or in the phase given), and what a test of level play
-// needs: a level opened on the in-level screen, requests laid on the board, turns played out.
-// Header-only: it calls into the game.
+// a player past every tutorial (the home screen's would stop the game's time) or in the phase given, and what
+// a test of level play needs: a level opened on the in-level screen, requests laid on the board, turns played
+// out. Header-only: it calls into the game.
 class LevelScene : public GameScene
 {
 public:
     // Past every tutorial unless told otherwise: the home screen's would stop the game's time.
     explicit LevelScene(int tutorialPhase = 3)
     {
-        store.SetString("playerTutorial", fmt::format(R"({{"CurrentPhase":{}}})", tutorialPhase));
+        store.SetString(
+            "playerTutorial",
+            fmt::format(R"({{"WorldChanged":false,"ShownCongratulations":false,"CurrentPhase":{}}})",
+                        tutorialPhase));
         auto scripted = std::make_unique<ScriptedRandom>();
         random = scripted.get();
         scene.SetGameRandom(std::move(scripted));
@@ -62,16 +68,25 @@ public:
 
     // Opens the in-level screen with the level, as a level card does, and waits until the
     // player may act; false when that never comes.
+    // The catalog's first ingredient of each of the level's types is equipped first, as a level
+    // card asks.
     bool Play(std::shared_ptr<const morsel::LevelData> level)
     {
+        auto& menu = *morsel::PlayerData::Part<morsel::PlayerMenu>();
+        for (const morsel::IngredientType type : level->IngredientTypes)
+            if (const auto choices =
+                    morsel::IngredientManager::Instance()->GetIngredientsForType(type, false);
+                !choices.empty())
+                menu.SelectIngredient(choices.front());
         morsel::UIManager::Instance()->OpenView("game", std::move(level));
         return RunUntilLoaded([] { return Levels().CanPlay(); });
     }
 
     // A level of the shipped clients, in this order, made in code.
-    static std::shared_ptr<const morsel::LevelData> MakeLevel(std::vector<std::string> clients,
-                                                              std::vector<std::string> bosses, int toFeed,
-                                                              int turns, int visible, int side = 6)
+    static std::shared_ptr<const morsel::LevelData> MakeLevel(const std::vector<std::string>& clients,
+                                                              const std::vector<std::string>& bosses,
+                                                              int toFeed, int turns, int visible,
+                                                              int side = 6)
     {
         const auto& world = *Levels().CurrentWorld();
         return std::make_shared<const morsel::LevelData>("test", "Test",
@@ -96,13 +111,13 @@ public:
         return true;
     }
 
-    // One ingredient of that record on the board cell.
+    // One ingredient or obstacle of that record on the board cell.
     static void Lay(std::shared_ptr<const morsel::IngredientData> data, glm::ivec2 at)
     {
         morsel::GridCell* cell = Board().Cell(at.x, at.y);
         ASSERT_NE(cell, nullptr) << at.x << "," << at.y;
-        auto* ingredient =
-            static_cast<morsel::Ingredient*>(morsel::Pool::Instance()->GetObject("ingredient"));
+        auto* ingredient = static_cast<morsel::Ingredient*>(
+            morsel::Pool::Instance()->GetObject(data->IsObstacle ? "obstacle" : "ingredient"));
         ASSERT_NE(ingredient, nullptr);
         ingredient->Setup(std::move(data), false);
         cell->SetIngredient(ingredient, morsel::AnimationType::NONE, true, "");

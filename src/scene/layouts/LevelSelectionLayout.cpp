@@ -108,7 +108,7 @@ engine::Object& BuildLevelSelectionLayout(engine::Object& canvas)
 engine::Object& BuildMessageEnergyLayout(engine::Object& canvas)
 {
     engine::Object& root =
-        Build(canvas, parts::PopupFrame("MessageEnergy", {900, 1040}, "MessageEnergy.Title",
+        Build(canvas, parts::PopupFrame("MessageEnergy", {980, 1040}, "MessageEnergy.Title",
                                         {
                                             Picture({.name = "Icon",
                                                      .place = At(Anchor::Top, {0, -170}, {220, 220}),
@@ -118,12 +118,12 @@ engine::Object& BuildMessageEnergyLayout(engine::Object& canvas)
                                                   .place = At(Anchor::Top, {0, -400}, {780, 200}),
                                                   .kind = TextKind::Body}),
                                             Button({.name = "VideoButton",
-                                                    .place = At(Anchor::Bottom, {0, 230}, {720, 150}),
+                                                    .place = At(Anchor::Bottom, {0, 230}, {860, 150}),
                                                     .style = ButtonStyle::Blue,
                                                     .key = "MessageEnergy.Video",
                                                     .icon = "Icons/video"}),
                                             Button({.name = "DiamondButton",
-                                                    .place = At(Anchor::Bottom, {0, 60}, {720, 150}),
+                                                    .place = At(Anchor::Bottom, {0, 60}, {860, 150}),
                                                     .style = ButtonStyle::Purple,
                                                     .text = " ",
                                                     .icon = "Icons/diamond"}),
