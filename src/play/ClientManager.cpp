@@ -190,14 +190,15 @@ engine::Routine ClientManager::RemoveAllCoroutine()
 
 std::shared_ptr<const ClientData> ClientManager::ChooseClient()
 {
-    if (m_currentClientDatas.empty()) {
-        engine::Log::Error("ClientManager: NO CLIENT FOUND");
-        return nullptr;
-    }
     if (m_forcedClientOrder) {
+        if (m_currentClientDatas.empty()) {
+            engine::Log::Error("ClientManager: NO CLIENT FOUND");
+            return nullptr;
+        }
         const auto count = static_cast<std::int32_t>(m_currentClientDatas.size());
         return m_currentClientDatas[static_cast<std::size_t>(m_currentForcedClientIndex++ % count)];
     }
+    // The weighted choice draws even when there is no candidate to choose.
     const float draw = engine::Random::Game().Range(0.0f, m_accumulatedWeight);
     float sum = 0;
     for (const auto& candidate : m_currentClientDatas) {

@@ -81,9 +81,9 @@ private:
     std::shared_ptr<const ClientData> ChooseClient();
     // The first-run tutorial's copy of a chosen client.
     std::shared_ptr<const ClientData> TutorialClient(const ClientData& chosen);
-    // Takes a client or a boss from the pool into the first empty slot and sets it up.
     // Pickups and shots still flying from the last level go back to their pools.
     void ReturnLootInFlight();
+    // Takes a client or a boss from the pool into the first empty slot and sets it up.
     Client* Seat(std::string_view poolId, const std::shared_ptr<const ClientData>& data, bool waitOnFirstTurn,
                  bool isBoss);
 

@@ -51,6 +51,15 @@ void Loot::Animate()
         if (Pool* pool = Pool::Instance())
             pool->PoolObject(*this);
     });
+    m_flight = &flight;
+}
+
+void Loot::PoolRelease()
+{
+    Poolable::PoolRelease();
+    if (engine::Tween* flight = m_flight.Get())
+        flight->Kill();
+    m_flight.Reset();
 }
 
 } // namespace morsel

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "engine/core/Weak.h"
 #include "foundation/utils/MinMax.h"
 #include "foundation/utils/Poolable.h"
 
 namespace engine {
 class RectTransform;
-}
+class Tween;
+} // namespace engine
 
 namespace morsel {
 
@@ -29,6 +31,9 @@ public:
     void Animate();
 
     void OnCreate() override;
+    // A pickup put away mid-flight ends its flight, which would otherwise put it away again
+    // once it has been handed out anew.
+    void PoolRelease() override;
 
 private:
     MinMaxFloat m_jumpOffsetX{-20, 20};
@@ -38,6 +43,7 @@ private:
     MinMaxFloat m_jumpDelay{0, 0.2f};
     float m_waitDuration = 1;
     engine::RectTransform* m_rectTransform = nullptr;
+    engine::Weak<engine::Tween> m_flight;
 };
 
 } // namespace morsel

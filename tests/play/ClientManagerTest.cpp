@@ -171,15 +171,19 @@ TEST_F(ClientRowTest, ClientsComeInTheLevelsOrderOrByWeight)
     }
 }
 
-// With no candidate, forced order says so as weighted order does, and seats nobody.
+// With no candidate, forced order says so as weighted order does, and seats nobody; weighted
+// order still makes its draw for each slot.
 TEST_F(ClientRowTest, NoCandidateSeatsNobodyInEitherOrder)
 {
     for (bool forced : {false, true}) {
         testing_support::LogCapture log;
+        table.random->ClearDraws();
         SeatRow(TableScene::Level({"not_a_client"}, 3, 2, forced));
         EXPECT_TRUE(log.Contains("ClientManager: NO CLIENT FOUND"));
         EXPECT_TRUE(Manager().CurrentClients().empty());
         EXPECT_EQ(Slots(), 2u) << "the slots stay, empty";
+        EXPECT_EQ(table.random->Draws(),
+                  forced ? std::vector<std::string>{} : std::vector<std::string>(2, "float [0, 0]"));
     }
 }
 
@@ -343,6 +347,10 @@ TEST_F(ClientRowTest, TheNextLevelFindsNoPickupOrShotStillFlying)
     SeatRow(TableScene::Level({"01_01_hen"}, 5, 3));
     Client& client = *Manager().CurrentClients()[0];
     client.InstantiateLoot("loot_coin");
+    std::vector<Loot*> pickups;
+    table.table->GetComponentsInChildren(pickups);
+    ASSERT_EQ(pickups.size(), 1u);
+    Loot& pickup = *pickups.front();
     auto& shot = dynamic_cast<Bullet&>(*Pool::Instance()->GetObject("bullet"));
     shot.GetObject().SetParent(&client.AttackCell()->GetObject(), false);
     bool landed = false;
@@ -350,12 +358,21 @@ TEST_F(ClientRowTest, TheNextLevelFindsNoPickupOrShotStillFlying)
     table.game.Run(0.1f);
     Manager().RemoveAll();
     Manager().Clear();
-    std::vector<Loot*> pickups;
+    pickups.clear();
     table.table->GetComponentsInChildren(pickups);
     EXPECT_TRUE(pickups.empty());
     EXPECT_FALSE(shot.GetObject().ActiveSelf()) << "back in its pool";
-    table.game.Run(1);
+
+    // The same pickup handed out again, standing still: its old flight is over for good.
+    Poolable* again = nullptr;
+    for (int i = 0; i < 16 && again != &pickup; ++i) {
+        again = Pool::Instance()->GetObject("loot_coin");
+        again->GetObject().SetParent(table.table, true);
+    }
+    ASSERT_EQ(again, &pickup);
+    table.game.Run(2);
     EXPECT_FALSE(landed) << "a shot put away does not land";
+    EXPECT_TRUE(pickup.GetObject().ActiveSelf()) << "not put away by the flight it had before";
 }
 
 } // namespace

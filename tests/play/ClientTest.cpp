@@ -1,8 +1,11 @@
 #include "play/Client.h"
 
+#include "engine/audio/AudioSource.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "foundation/presentation/SoundManager.h"
 #include "foundation/utils/Pool.h"
 #include "play/ClientAnimation.h"
 #include "play/ClientEffect.h"
@@ -67,6 +70,25 @@ struct ClientTest : ::testing::Test
     {
         engine::RoutineHandle turn = client.UseTurn();
         ASSERT_TRUE(table.game.RunUntil([&] { return !turn; }));
+    }
+    // Of these sound ids, those whose clip a source is playing now, in the same order.
+    std::vector<std::string> Playing(const std::vector<std::string>& ids) const
+    {
+        std::vector<engine::AudioSource*> sources;
+        table.game.scene.FindObjectsOfType(sources, true);
+        std::vector<std::string> playing;
+        for (const std::string& id : ids) {
+            const SoundAsset* asset = SoundManager::Instance()->GetSoundById(id);
+            if (asset && std::any_of(sources.begin(), sources.end(), [&](const engine::AudioSource* source) {
+                    return source->IsPlaying() && source->Clip() == asset->clip;
+                }))
+                playing.push_back(id);
+        }
+        return playing;
+    }
+    const std::vector<engine::HapticPreset>& Haptics() const
+    {
+        return table.game.services.HapticsRecord().Played();
     }
     int Pickups(const std::string& poolId) const
     {
@@ -182,6 +204,51 @@ TEST_F(ClientTest, FeedingFillsTheGaugeUntilTheClientIsSatisfied)
     EXPECT_FLOAT_EQ(fill.FillAmount(), 1);
     EXPECT_EQ(client.GetObject().Get("Image").Rect().LocalScale().x, 0)
         << "the satisfied client shrinks away";
+}
+
+// A feed is heard and felt: a hit, or the hit of the satisfaction with its own sound and a
+// sparkle left above the row; an attack has its sound and a light impact.
+TEST_F(ClientTest, FeedsAndAttacksAreHeardAndFelt)
+{
+    const std::vector<std::string> sounds{"sfx_hit", "sfx_satisfaction", "sfx_attack"};
+    const auto sparkles = [this] {
+        std::vector<engine::ParticleSystem*> systems;
+        table.table->GetComponentsInChildren(systems);
+        return std::count_if(systems.begin(), systems.end(), [this](const engine::ParticleSystem* system) {
+            return system->GetObject().Parent() == table.table;
+        });
+    };
+    Client& client = table.Seat(TableScene::Record({.hunger = 2}));
+    table.game.Run(0.5f);
+    table.game.services.HapticsRecord().Clear();
+
+    engine::RoutineHandle feeding = client.IncreaseSatiety(1);
+    EXPECT_EQ(Playing(sounds), std::vector<std::string>{"sfx_hit"});
+    EXPECT_EQ(Haptics(), std::vector{engine::HapticPreset::Selection});
+    EXPECT_EQ(sparkles(), 0);
+    ASSERT_TRUE(table.game.RunUntil([&] { return !feeding; }));
+    table.game.Run(0.5f);
+
+    feeding = client.IncreaseSatiety(1);
+    EXPECT_EQ(Playing(sounds), (std::vector<std::string>{"sfx_hit", "sfx_satisfaction"}));
+    EXPECT_EQ(Haptics(), std::vector(2, engine::HapticPreset::Selection));
+    EXPECT_EQ(sparkles(), 1) << "under the row's parent, so that it outlives the client";
+    ASSERT_TRUE(table.game.RunUntil([&] { return !feeding; }));
+    Pool::Instance()->PoolObject(client);
+    table.game.Run(0.5f);
+
+    std::vector<std::string> played;
+    auto attacker = TableScene::Record({.hunger = 4, .attackCountdown = 1});
+    attacker->Effects = {std::make_shared<NotedAttack>("A", played)};
+    Client& other = table.Seat(attacker);
+    table.game.Run(0.5f);
+    table.game.services.HapticsRecord().Clear();
+    engine::RoutineHandle turn = other.UseTurn();
+    EXPECT_EQ(Playing(sounds), std::vector<std::string>{"sfx_attack"});
+    EXPECT_EQ(Haptics(), std::vector{engine::HapticPreset::LightImpact});
+    EXPECT_TRUE(played.empty()) << "the attack comes after a pause";
+    ASSERT_TRUE(table.game.RunUntil([&] { return !turn; }));
+    EXPECT_EQ(played, std::vector<std::string>{"A"});
 }
 
 // What a client drops as it leaves: its card, or coins and maybe diamonds, by the rolls.

@@ -32,9 +32,9 @@ namespace {
 constexpr glm::vec4 c_satietyFill = theme::Hex(0xffe7a0);
 // The countdown badge of a calm client.
 constexpr glm::vec4 c_badgeColor = theme::kPurple;
-// A request's cells, after the client's own 0.7, about as large as the board's: three of them
-// still fit across the bubble.
-constexpr float c_requestEnlargement = 1.25f;
+// A request's cells, after the client's own 0.7, nearly as large as the board's: three of them
+// still fit across the bubble and, turned, down it below the satiety pill.
+constexpr float c_requestEnlargement = 1.4f;
 // Size of a board cell, which a thrown obstacle keeps on its way to the board.
 constexpr float c_attackCellSize = 140;
 

@@ -3,8 +3,11 @@
 #include "foundation/presentation/AddressableImage.h"
 #include "play/Client.h"
 #include "play/ClientManager.h"
+#include "play/Shape.h"
+#include "play/ShapeCell.h"
 #include "support/TableScene.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -61,6 +64,49 @@ TEST(ClientTemplatesPicture, ARowOfClientsAtTheTable)
     table.game.Run(1);
     EXPECT_TRUE(
         table.game.host.Picture((std::filesystem::temp_directory_path() / "morsel-boss-row.png").string()));
+}
+
+// Every request, the hard ones included, lies wholly inside its bubble at any quarter turn, below
+// the satiety pill, and its cells read at nearly the board's size.
+TEST(ClientTemplatesPicture, EveryRequestFitsItsBubbleAtAnyTurn)
+{
+    TableScene table;
+    table.StartLevel(TableScene::Level({"02_01_mouse"}, 5, 3), true);
+    Client& boss = table.Seat(TableScene::Record({.ingredientsPerRequest = 3}), false, true);
+    const engine::Object& content = boss.GetObject().Get("ShapeContainer/BubbleContent");
+    const engine::RectTransform& pill = boss.GetObject().Get("ShapeContainer/BubbleOutline/Pill").Rect();
+    table.game.Run(0.5f);
+    const auto corners = [](const engine::RectTransform& rect) {
+        const engine::Rect local = rect.LocalRect();
+        const glm::vec3 a = rect.TransformPoint(glm::vec3(local.Min(), 0));
+        const glm::vec3 b = rect.TransformPoint(glm::vec3(local.Max(), 0));
+        return std::pair{glm::min(glm::vec2(a), glm::vec2(b)), glm::max(glm::vec2(a), glm::vec2(b))};
+    };
+    const auto [inMin, inMax] = corners(content.Rect());
+    const float pillBottom = corners(pill).first.y;
+    float smallest = 1e9f;
+    for (int rotation = 0; rotation < 4; ++rotation)
+        for (int request = 0; request < 12; ++request) {
+            table.random->QueueRange(rotation);
+            boss.CreateShape(true);
+            table.game.Run(0.3f);
+            ASSERT_NE(boss.Request(), nullptr);
+            for (const auto& column : boss.Request()->Cells())
+                for (const ShapeCell* cell : column) {
+                    if (!cell)
+                        continue;
+                    const auto [min, max] = corners(cell->Rect());
+                    SCOPED_TRACE(testing::Message()
+                                 << boss.Request()->GetObject().Name() << " turned " << rotation * 90);
+                    EXPECT_GE(min.x, inMin.x - 0.5f);
+                    EXPECT_LE(max.x, inMax.x + 0.5f);
+                    EXPECT_GE(min.y, inMin.y - 0.5f);
+                    EXPECT_LE(max.y, std::min(inMax.y, pillBottom) + 0.5f);
+                    smallest = std::min(smallest, max.x - min.x);
+                }
+        }
+    const float toCanvas = 1080.0f / 540; // the table's screen is half the reference canvas
+    EXPECT_GE(smallest * toCanvas, 75.0f) << "a request's cell on the reference canvas";
 }
 
 } // namespace
