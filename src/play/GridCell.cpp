@@ -29,7 +29,7 @@ void PlayParticle(std::string_view id, engine::Object& cell)
 }
 
 // Back to its pool once its last motion is over.
-void GiveBack(engine::Weak<Ingredient> ingredient)
+void GiveBack(const engine::Weak<Ingredient>& ingredient)
 {
     if (Ingredient* alive = ingredient.Get())
         if (Pool* pool = Pool::Instance())

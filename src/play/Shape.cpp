@@ -73,7 +73,7 @@ template <typename Visit> void Shape::ForEachCell(Visit visit) const
 }
 
 void Shape::Setup(int rotation, bool interactable, bool isRequest, int ingredientCount,
-                  std::shared_ptr<const IngredientList> ingredients)
+                  const std::shared_ptr<const IngredientList>& ingredients)
 {
     m_initialRotation = static_cast<float>(rotation);
     m_interactable = interactable;

@@ -47,7 +47,7 @@ public:
     // Builds the cells at a rotation of 0, 90, 180 or 270 degrees. Their records come from the
     // list when one is given, one per cell in order, else from a fresh choice of the supply.
     void Setup(int rotation, bool interactable, bool isRequest, int ingredientCount,
-               std::shared_ptr<const IngredientList> ingredients = nullptr);
+               const std::shared_ptr<const IngredientList>& ingredients = nullptr);
     // The preview look: cells' backgrounds only, closer together, not draggable.
     void SetCrystalBallMode(bool crystalBallMode);
     // The cells holding an ingredient.

@@ -95,18 +95,19 @@ void HomeView::Open(std::any parameters)
     m_subscriptions.clear();
     if (levels)
         m_subscriptions.push_back(levels->OnWorldChanged().Subscribe(
-            [this](std::shared_ptr<const WorldData> world) { ShowWorld(world); }));
+            [this](const std::shared_ptr<const WorldData>& world) { ShowWorld(world); }));
     if (RewardManager* rewards = RewardManager::Instance())
-        m_subscriptions.push_back(rewards->OnRewardObtained().Subscribe([this](RewardManager::Reward reward) {
-            if (reward && reward->Type == RewardType::INGREDIENT)
-                ShowCollectionCompletion();
-        }));
+        m_subscriptions.push_back(
+            rewards->OnRewardObtained().Subscribe([this](const RewardManager::Reward& reward) {
+                if (reward && reward->Type == RewardType::INGREDIENT)
+                    ShowCollectionCompletion();
+            }));
     m_subscriptions.push_back(
         MissionCell::OnMissionComplete.Subscribe([this](MissionCell*) { ShowMissionsBadge(); }));
     m_subscriptions.push_back(
-        PlayerInfo::OnNameChanged.Subscribe([this](std::string name) { ShowName(name); }));
+        PlayerInfo::OnNameChanged.Subscribe([this](const std::string& name) { ShowName(name); }));
     m_subscriptions.push_back(
-        PlayerInfo::OnProfileChanged.Subscribe([this](std::string profile) { ShowProfile(profile); }));
+        PlayerInfo::OnProfileChanged.Subscribe([this](const std::string& profile) { ShowProfile(profile); }));
     m_subscriptions.push_back(PlayerRewards::OnAdsRefreshed.Subscribe([] {}));
     m_subscriptions.push_back(
         PlayerCollection::OnNewIngredientObtained.Subscribe([this] { ShowCollectionBadges(); }));

@@ -59,7 +59,9 @@ void MenuView::Open(std::any parameters)
     m_selectionAsked = MenuCell::OnIngredientSelection.Subscribe(
         [this](IngredientType type) { OnIngredientSelection(type); });
     m_selected = PlayerMenu::OnIngredientSelected.Subscribe(
-        [this](std::shared_ptr<const IngredientData> ingredient) { OnIngredientSelected(ingredient); });
+        [this](const std::shared_ptr<const IngredientData>& ingredient) {
+            OnIngredientSelected(ingredient);
+        });
 }
 
 void MenuView::Close()

@@ -90,6 +90,7 @@ std::vector<glm::ivec2> ShownPattern(const Shape& request, float pitch)
     const glm::vec2 low = std::accumulate(centres.begin(), centres.end(), centres.front(),
                                           [](glm::vec2 a, glm::vec2 b) { return glm::min(a, b); });
     std::vector<glm::ivec2> pattern;
+    pattern.reserve(centres.size());
     for (const glm::vec2 centre : centres)
         pattern.push_back(glm::ivec2(glm::round((centre - low) / pitch)));
     return pattern;

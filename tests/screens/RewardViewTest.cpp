@@ -91,7 +91,7 @@ TEST_F(RewardViewTest, ATapSkipsTheRevealTheNextClosesAndTheCloseIsReportedAfter
 
 TEST_F(RewardViewTest, NothingToRevealClosesOnTheFirstTap)
 {
-    for (std::any parameter : {std::any{}, std::any{std::vector<Reward>{}}, std::any{42}}) {
+    for (const std::any& parameter : {std::any{}, std::any{std::vector<Reward>{}}, std::any{42}}) {
         Open(parameter);
         Tap();
         game.Run(0.5f);

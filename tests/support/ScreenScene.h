@@ -44,7 +44,7 @@ public:
     };
 
     ScreenScene() : ScreenScene(Options{}) {}
-    explicit ScreenScene(Options options) : GameScene(options.screen)
+    explicit ScreenScene(const Options& options) : GameScene(options.screen)
     {
         services.Device().SetLanguage(options.language);
         services.Device().SetDevelopmentBuild(options.developmentBuild);

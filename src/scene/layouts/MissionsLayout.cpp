@@ -73,6 +73,7 @@ Node MissionRow(std::string name, float width)
 engine::Object& BuildMissionsLayout(engine::Object& canvas)
 {
     std::vector<Node> rows;
+    rows.reserve(Constants::MISSION_COUNT);
     for (int i = 0; i < Constants::MISSION_COUNT; ++i)
         rows.push_back(MissionRow("MissionCell" + std::to_string(i + 1), 860));
     engine::Object& root = Build(canvas,

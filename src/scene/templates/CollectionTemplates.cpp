@@ -48,7 +48,7 @@ template <typename Cell> PoolItem Register(engine::Object& templates, const Node
 
 } // namespace
 
-Node ClientCellTemplate(std::string poolId)
+Node ClientCellTemplate(const std::string& poolId)
 {
     Node cell = Button(
         {.name = "ClientCell",
@@ -69,7 +69,7 @@ Node ClientCellTemplate(std::string poolId)
                                             [poolId](ClientProfileCell& c) { c.SetPoolId(poolId); });
 }
 
-Node IngredientCellTemplate(std::string name, std::string poolId, bool tappable)
+Node IngredientCellTemplate(std::string name, const std::string& poolId, bool tappable)
 {
     std::vector<Node> children{
         Picture({.name = "Frame", .place = Fill(4), .sprite = "UI/rounded", .color = theme::kPlum}),

@@ -13,10 +13,10 @@ class Object;
 namespace morsel {
 
 // A client's portrait cell, pooled under that id (the collection's, a level card's).
-kit::Node ClientCellTemplate(std::string poolId);
+kit::Node ClientCellTemplate(const std::string& poolId);
 // An ingredient's portrait cell, pooled under that id; without a pool id, a fixed part of a
 // row or popup, with or without its own button.
-kit::Node IngredientCellTemplate(std::string name, std::string poolId, bool tappable);
+kit::Node IngredientCellTemplate(std::string name, const std::string& poolId, bool tappable);
 
 // The pooled cells of the collection, the equipped menu and the profile pictures, built
 // under the inactive holder of templates.

@@ -65,7 +65,7 @@ void WorldSelectionCell::OnEnable()
 {
     if (LevelManager* levels = LevelManager::Instance())
         m_worldChanged = levels->OnWorldChanged().Subscribe(
-            [this](std::shared_ptr<const WorldData> world) { OnWorldChanged(world); });
+            [this](const std::shared_ptr<const WorldData>& world) { OnWorldChanged(world); });
 }
 
 void WorldSelectionCell::OnDisable()

@@ -79,13 +79,16 @@ TEST(LevelParticlesPicture, TheEffectsPlayOverBoardCells)
     game.scene.Load([&](engine::Scene& scene) {
         engine::Object& canvas = BuildCanvas(scene);
         std::vector<kit::Node> cells;
-        for (int i = 0; i < 9; ++i)
+        cells.reserve(9);
+        for (int i = 0; i < 9; ++i) {
+            const int row = i / 3;
             cells.push_back(kit::Picture({.name = "Cell" + std::to_string(i),
                                           .place = kit::At(kit::Anchor::Center,
                                                            {-300.0f + 300.0f * static_cast<float>(i % 3),
-                                                            500.0f - 500.0f * static_cast<float>(i / 3)},
+                                                            500.0f - 500.0f * static_cast<float>(row)},
                                                            {160, 160}),
                                           .sprite = "UI/cell"}));
+        }
         board = &kit::Build(
             canvas,
             kit::Group(
