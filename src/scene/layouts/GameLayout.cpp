@@ -161,8 +161,10 @@ engine::Object& BuildGameLayout(engine::Object& canvas)
                                 .children =
                                     {
                                         std::move(landscape),
-                                        Table(),
+                                        // The clients stand behind the table, and a piece lifted
+                                        // from it rides above them.
                                         ClientRow(Band(Anchor::Top, 680, -160)),
+                                        Table(),
                                         Header(),
                                         Notifications(),
                                         BossAlert(),
