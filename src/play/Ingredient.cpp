@@ -100,7 +100,7 @@ void Ingredient::Setup(std::shared_ptr<const IngredientData> data, bool isReques
     ShowCountdown();
 
     const glm::vec4 color = IngredientManager::Instance()->GetColorForIngredientType(m_data->Type);
-    m_trail->SetColors(color, glm::vec4(color.r, color.g, color.b, 0));
+    m_trail->SetColors(color, color);
     EnableTrail(false);
 }
 

@@ -8,6 +8,7 @@
 #include "foundation/presentation/HapticManager.h"
 #include "foundation/presentation/SoundManager.h"
 #include "foundation/presentation/UIManager.h"
+#include "foundation/presentation/UIView.h"
 #include "foundation/utils/ListUtils.h"
 #include "foundation/utils/Pool.h"
 #include "play/BottomContainer.h"
@@ -164,11 +165,25 @@ glm::vec2 Shape::GetAnchoredPosFromMouse(glm::vec2 mousePos) const
     const engine::RectTransform& board = grid->GetRectTransform();
     const glm::vec3 local = board.InverseTransformPoint({mousePos.x, mousePos.y, 0});
     const engine::Rect bounds = board.LocalRect();
-    // The piece's height as it shows on screen, so a turned piece rides above the finger too.
-    const glm::vec2 size = GetObject().Rect().Size();
-    const bool turned = static_cast<int>(m_initialRotation) % 180 == 90;
-    const float height = turned ? size.x : size.y;
-    return {local.x - bounds.x, local.y - bounds.y + height / 2};
+    return {local.x - bounds.x, local.y - bounds.y + HeightOnScreen() / 2};
+}
+
+// Read from the layout, not the rectangle: the rectangle takes the board's cell size only at the
+// next layout pass, and the piece must ride above the finger from the frame it is picked up.
+// The array is in the board's frame, so a turned piece counts its rows on screen too.
+float Shape::HeightOnScreen() const
+{
+    const auto rows = static_cast<float>(m_cells.empty() ? 0 : m_cells.front().size());
+    return rows > 0 ? rows * m_layout->CellSize().y + (rows - 1) * m_layout->Spacing().y : 0;
+}
+
+// The board's frame gives the place; the piece itself is held above the whole screen.
+void Shape::FollowFinger(glm::vec2 screenPos)
+{
+    const engine::RectTransform& board = Grid::Instance()->GetRectTransform();
+    const engine::Rect bounds = board.LocalRect();
+    const glm::vec2 onBoard = GetAnchoredPosFromMouse(screenPos);
+    GetObject().Rect().SetPosition(board.TransformPoint({bounds.x + onBoard.x, bounds.y + onBoard.y, 0}));
 }
 
 void Shape::OnBeginDrag(engine::PointerEventData& eventData)
@@ -189,13 +204,19 @@ void Shape::OnBeginDrag(engine::PointerEventData& eventData)
     m_layout->SetCellSize({grid->CellSize(), grid->CellSize()});
     m_layout->SetSpacing({grid->CellSpacing(), grid->CellSpacing()});
 
+    // Held as the last child of the board's screen, so that it draws over everything on it,
+    // clients included, at the board's scale.
+    engine::Object* above = &grid->GetObject();
+    if (const UIView* screen = grid->GetObject().GetComponentInParent<UIView>())
+        above = &screen->GetObject();
     engine::RectTransform& rect = GetObject().Rect();
     engine::Tweens::Kill(GetObject());
-    GetObject().SetParent(&grid->GetObject(), true);
+    GetObject().SetParent(above, true);
+    GetObject().SetAsLastSibling();
     rect.SetLocalPosition({0, 0, 0});
     rect.SetLocalEulerAngles({0, 0, m_initialRotation});
-    rect.SetLocalScale({1, 1, 1});
-    rect.SetAnchoredPosition(GetAnchoredPosFromMouse(eventData.position));
+    rect.SetLocalScale(grid->GetRectTransform().LossyScale() / above->Rect().LossyScale());
+    FollowFinger(eventData.position);
 
     ForEachCell([](ShapeCell& cell) { cell.m_isDragging = true; });
     Haptic();
@@ -204,7 +225,7 @@ void Shape::OnBeginDrag(engine::PointerEventData& eventData)
 void Shape::OnDrag(engine::PointerEventData& eventData)
 {
     if (m_isDragging)
-        GetObject().Rect().SetAnchoredPosition(GetAnchoredPosFromMouse(eventData.position));
+        FollowFinger(eventData.position);
 }
 
 void Shape::OnEndDrag(engine::PointerEventData& /*eventData*/)

@@ -73,6 +73,8 @@ public:
 
 private:
     template <typename Visit> void ForEachCell(Visit visit) const;
+    float HeightOnScreen() const;
+    void FollowFinger(glm::vec2 screenPos);
     void PlaceAllOnGrid();
     void GoBack();
 

@@ -1,10 +1,15 @@
 #include "play/Shape.h"
 
+#include "engine/ui/DrawingOrder.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "foundation/content/IngredientData.h"
+#include "foundation/presentation/UIManager.h"
+#include "foundation/presentation/UIView.h"
+#include "play/BottomContainer.h"
 #include "play/Ingredient.h"
 #include "support/BoardScene.h"
+#include "support/LevelScene.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -12,6 +17,7 @@
 
 using namespace morsel;
 using testing_support::BoardScene;
+using testing_support::LevelScene;
 
 namespace {
 
@@ -193,6 +199,41 @@ TEST_F(ShapeTest, ADragIsIgnoredWhileInputIsOffOrAnotherPieceIsDragged)
         EXPECT_EQ(Haptics(), haptics) << "nothing at its start nor at its end";
         LevelManager::Instance()->SetIsDragging(false);
     }
+}
+
+// On the in-level screen itself: the piece in the finger draws over all of it, the clients
+// above the board included, and rides above the finger from the frame it is picked up, though
+// it grows there from the tray's scale to the board's.
+TEST(HeldShapeTest, APieceInTheFingerDrawsOverTheWholeScreenAndRidesAboveTheFingerAtOnce)
+{
+    LevelScene level;
+    ASSERT_TRUE(level.Play(LevelScene::MakeLevel({"01_01_hen"}, {"01_06_bull"}, 3, 10, 3, 4)));
+    ASSERT_FALSE(LevelScene::Clients().empty());
+    Shape& piece = *BottomContainer::Instance()->Shapes().at(1).Get();
+    const glm::vec2 start = LevelScene::Middle(piece.GetObject().Parent()->Rect());
+    level.host.Press(start);
+    level.Frames(1);
+    const glm::vec2 finger = start + glm::vec2(0, 40);
+    level.host.MoveTo(finger);
+    level.Frames(2); // the finger rests: nothing but the pick-up places the piece
+    ASSERT_TRUE(piece.IsDragging());
+
+    const engine::Object& screen = UIManager::Instance()->CurrentView()->GetObject();
+    for (std::size_t i = 0; i < screen.ChildCount(); ++i) {
+        const engine::Object& other = screen.Child(i);
+        if (&other != &piece.GetObject()) {
+            EXPECT_TRUE(engine::IsDrawnAfter(piece.GetObject(), other)) << other.Name();
+        }
+    }
+    EXPECT_TRUE(engine::IsDrawnAfter(piece.GetObject(), LevelScene::ClientAt(0).GetObject()));
+
+    const engine::RectTransform& rect = piece.GetObject().Rect();
+    float lowest = rect.WorldCorners()[0].y;
+    for (const glm::vec3& corner : rect.WorldCorners())
+        lowest = std::min(lowest, corner.y);
+    EXPECT_NEAR(lowest, finger.y, 1) << "its lower edge sits on the finger";
+    level.host.Release(finger);
+    level.Frames(2);
 }
 
 } // namespace
