@@ -153,8 +153,10 @@ void Client::Setup(std::shared_ptr<const ClientData> data, bool waitOnFirstTurn,
 
 void Client::CreateShape(bool hard)
 {
-    if (Shape* old = m_currentRequestShape.Get())
+    if (Shape* old = m_currentRequestShape.Get()) {
+        old->ReleaseIngredients();
         engine::Scene::Current()->Destroy(old->GetObject());
+    }
     m_currentRequestShape.Reset();
 
     const ShapeManager* shapes = ShapeManager::Instance();
@@ -458,8 +460,10 @@ void Client::PoolRelease()
         m_animation->Stop();
         m_animation->StopRage();
     }
-    if (Shape* request = m_currentRequestShape.Get())
+    if (Shape* request = m_currentRequestShape.Get()) {
+        request->ReleaseIngredients();
         engine::Scene::Current()->Destroy(request->GetObject());
+    }
     m_currentRequestShape.Reset();
     if (engine::Tween* pulse = m_countdownTween.Get())
         pulse->Kill();
