@@ -30,6 +30,16 @@ std::string Trimmed(const std::string& text)
     return text.substr(first, text.find_last_not_of(kSpaces) - first + 1);
 }
 
+// The first characters of a UTF-8 text, at most that many.
+std::string FirstCharacters(const std::string& text, int count)
+{
+    std::size_t end = 0;
+    for (int taken = 0; end < text.size() && taken <= count; ++end)
+        if ((static_cast<unsigned char>(text[end]) & 0xC0) != 0x80 && taken++ == count)
+            break;
+    return text.substr(0, end);
+}
+
 } // namespace
 
 void ProfileView::Initialize()
@@ -112,7 +122,7 @@ void ProfileView::Refresh()
 void ProfileView::OnNameInputChanged(const std::string& text)
 {
     auto& info = feedback::Player<PlayerInfo>();
-    const std::string name = Trimmed(text);
+    const std::string name = Trimmed(FirstCharacters(text, kNameLimit));
     if (name.empty() || name == info.PlayerName()) {
         m_inputField->SetTextWithoutNotify(info.PlayerName());
         return;

@@ -64,14 +64,21 @@ engine::RectTransform& TutorialView::Placeholder(TutorialRefPos position) const
                                              : *m_placeholderRects.at(TutorialRefPos::MIDDLE);
 }
 
+const TutorialStep& TutorialView::Step() const
+{
+    return m_givenStep ? *m_givenStep : Tutorial().CurrentStep();
+}
+
 void TutorialView::Open(std::any parameters)
 {
     UIView::Open(std::move(parameters));
-    if (!Tutorial().HasTutorial()) {
+    const auto* given = std::any_cast<TutorialStep>(&Parameters());
+    m_givenStep = given ? std::optional<TutorialStep>(*given) : std::nullopt;
+    if (!m_givenStep && !Tutorial().HasTutorial()) {
         Close();
         return;
     }
-    const TutorialStep& step = Tutorial().CurrentStep();
+    const TutorialStep& step = Step();
     m_popup->SetAnchoredPosition({2 * m_popup->Size().x, Placeholder(step.MessagePos).AnchoredPosition().y});
     m_mask->SetLocalScale(glm::vec3(0));
     if (step.MaskPos != TutorialRefPos::NONE) {
@@ -94,7 +101,7 @@ void TutorialView::OpenComplete()
 
 void TutorialView::RefreshView()
 {
-    const TutorialStep& step = Tutorial().CurrentStep();
+    const TutorialStep& step = Step();
     engine::Tweens::AnchorPosTo(*m_popup, Placeholder(step.MessagePos).AnchoredPosition(), kMoveSeconds)
         .SetEase(engine::Ease::OutBack)
         .SetUnscaled();
@@ -121,13 +128,13 @@ void TutorialView::OnClick()
         m_text->SkipToEnd();
         return;
     }
-    const TutorialStep& step = Tutorial().CurrentStep();
+    const TutorialStep& step = Step();
     ++m_currentMessage;
     if (m_currentMessage < static_cast<int>(step.Messages.size())) {
         RefreshView();
         return;
     }
-    if (step.AutomaticallyGoToNextStep) {
+    if (!m_givenStep && step.AutomaticallyGoToNextStep) {
         m_currentMessage = 0;
         if (Tutorial().NextStep()) {
             RefreshView();

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "engine/core/Event.h"
-#include "foundation/content/TutorialRefPosUtils.h"
+#include "foundation/content/TutorialPhaseData.h"
 #include "foundation/presentation/UIView.h"
 
 #include <map>
+#include <optional>
 
 namespace engine {
 class RectTransform;
@@ -17,6 +18,9 @@ namespace morsel {
 // explains, and reveals the step's messages one tap at a time in a popup. The game's time
 // stands still while it is shown. It moves on by itself only through steps that say so; the
 // others end when it closes, and the game moves on once the player has done what they ask.
+// Opened with a TutorialStep, it shows that step once instead, and leaves the cursor where it
+// is: the in-level screen explains the bin so when it brings it out for a board where nothing
+// fits.
 //
 // Children: "Background/SafeArea/Unmask" (the hole), "SafeArea/Popup" with "Text" (a
 // typewriter label), "SafeArea/Placeholders/..." (one rectangle per place a step names), and
@@ -37,11 +41,14 @@ public:
 
 private:
     engine::RectTransform& Placeholder(TutorialRefPos position) const;
+    // The step on show: the one given at opening, else the player's current one.
+    const TutorialStep& Step() const;
 
     engine::Typewriter* m_text = nullptr;
     engine::RectTransform* m_mask = nullptr;
     engine::RectTransform* m_popup = nullptr;
     int m_currentMessage = 0;
+    std::optional<TutorialStep> m_givenStep;
     std::map<TutorialRefPos, engine::RectTransform*> m_placeholderRects;
     engine::Subscription m_click;
 };

@@ -22,11 +22,11 @@ namespace {
 
 constexpr glm::vec2 kCell{200, 200};
 
-Node UnknownText()
+Node UnknownText(std::string key)
 {
     return Text({.name = "UnknownText",
                  .place = Band(Anchor::Bottom, 54, 10, 6),
-                 .key = "Collection.Unknown",
+                 .key = std::move(key),
                  .kind = TextKind::Small,
                  .color = theme::kWhite,
                  .outline = true});
@@ -58,7 +58,7 @@ Node ClientCellTemplate(const std::string& poolId)
              Picture({.name = "Outline", .place = Fill(4), .sprite = "UI/rounded", .color = theme::kPlum}),
              Picture({.name = "Back", .place = Fill(12), .sprite = "UI/rounded", .color = theme::kCreamDeep}),
              parts::AddressablePicture("ClientImage", Fill(18, 22, 18, 14)),
-             UnknownText(),
+             UnknownText("Collection.Unknown"),
              Picture({.name = "HasCardImage",
                       .place = At(Anchor::TopRight, {-6, -6}, {64, 64}),
                       .sprite = "Icons/card",
@@ -75,7 +75,7 @@ Node IngredientCellTemplate(std::string name, const std::string& poolId, bool ta
         Picture({.name = "Frame", .place = Fill(4), .sprite = "UI/rounded", .color = theme::kPlum}),
         popup::PatternedBack(Fill(10)),
         parts::AddressablePicture("IngredientImage", Fill(24)),
-        UnknownText(),
+        UnknownText("Collection.NotOwned"),
         popup::LevelPlate(At(Anchor::BottomRight, {-2, 2}, {84, 58})),
         parts::Notification(At(Anchor::TopLeft, {-4, 4}, {58, 58})),
     };
