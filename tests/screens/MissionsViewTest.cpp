@@ -65,7 +65,7 @@ TEST_F(MissionsViewTest, TheFirstFreeRowCountsDownToTheNextMissions)
             EXPECT_NE(Row(static_cast<std::size_t>(c.timerRow))
                           .Get<engine::Label>("DescriptionText")
                           .Text()
-                          .find(":"),
+                          .find(':'),
                       std::string::npos)
                 << "the row reads the time left";
         }

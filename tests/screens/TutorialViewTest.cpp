@@ -27,6 +27,7 @@ struct TutorialViewTest : ::testing::Test
     void Phases(std::vector<std::vector<TutorialStep>> phases, int phase = 0)
     {
         std::vector<morsel::TutorialPhaseData> data;
+        data.reserve(phases.size());
         for (auto& steps : phases)
             data.push_back({std::move(steps)});
         tutorial.SetPhases(std::move(data));
