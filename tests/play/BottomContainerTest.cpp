@@ -1,5 +1,6 @@
 #include "play/BottomContainer.h"
 
+#include "engine/core/Weak.h"
 #include "foundation/content/IngredientData.h"
 #include "foundation/presentation/UIManager.h"
 #include "foundation/presentation/UIView.h"
@@ -46,13 +47,17 @@ TEST(BottomContainerTest, AfterAPlacementThePiecesBehindCloseRanksAndTheLastSlot
         BoardScene board;
         board.Open(BoardScene::FirstLevel());
         const std::vector<Shape*> before = Offered();
+        const engine::Weak<Shape> placed = before[c.placed];
         board.DragTrayPiece(c.placed, {0, 0});
         board.game.Run(0.3f);
         const std::vector<Shape*> after = Offered();
         EXPECT_EQ(after[0], before[static_cast<std::size_t>(c.kept[0])]) << c.placed;
         EXPECT_EQ(after[1], before[static_cast<std::size_t>(c.kept[1])]) << c.placed;
         ASSERT_NE(after[2], nullptr);
-        EXPECT_NE(after[2], before[2]);
+        // The placed piece is gone; a new one may take its memory, so addresses tell nothing.
+        EXPECT_FALSE(placed) << c.placed;
+        EXPECT_NE(after[2], after[0]);
+        EXPECT_NE(after[2], after[1]);
         EXPECT_EQ(BoardScene::Tray().Shapes().size(), 3u);
         for (std::size_t i = 0; i < 3; ++i)
             EXPECT_NEAR(glm::distance(BoardScene::Centre(after[i]->GetObject()),
