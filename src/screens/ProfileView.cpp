@@ -122,7 +122,8 @@ void ProfileView::Refresh()
 void ProfileView::OnNameInputChanged(const std::string& text)
 {
     auto& info = feedback::Player<PlayerInfo>();
-    const std::string name = Trimmed(FirstCharacters(text, kNameLimit));
+    // Spaces around the name take none of its characters.
+    const std::string name = Trimmed(FirstCharacters(Trimmed(text), kNameLimit));
     if (name.empty() || name == info.PlayerName()) {
         m_inputField->SetTextWithoutNotify(info.PlayerName());
         return;

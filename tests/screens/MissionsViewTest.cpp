@@ -1,6 +1,7 @@
 #include "screens/MissionsView.h"
 
 #include "engine/ui/Label.h"
+#include "foundation/content/CurrencyTypeUtils.h"
 #include "foundation/content/Localize.h"
 #include "foundation/content/MissionData.h"
 #include "progress/MissionManager.h"
@@ -81,6 +82,13 @@ TEST_F(MissionsViewTest, ACompleteMissionIsClaimedThroughTheRewardAndTheRowsClos
     Open();
     EXPECT_TRUE(Row(0).Get("RewardButton").ActiveSelf());
     EXPECT_FALSE(Row(0).Get("CompletionText").ActiveSelf());
+    for (std::size_t row : {0u, 1u}) {
+        const auto mission = View().Cells()[row]->Mission();
+        EXPECT_EQ(Row(row).Get<engine::Label>("RewardText").Text(),
+                  std::string(morsel::CurrencyTypeUtils::GetEmoji(mission->CurrencyType)) +
+                      std::to_string(mission->RewardAmount))
+            << "row " << row << " shows what it pays, done or not";
+    }
     const int before = currency.Get(first->CurrencyType);
     game.TapOn(Row(0).Get("RewardButton"));
     game.Run(0.4f);

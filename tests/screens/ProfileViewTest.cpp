@@ -102,7 +102,8 @@ TEST_F(ProfileViewTest, ANameIsTrimmedAndOnlyANewOneIsKept)
     };
     for (const Case& c :
          {Case{"   ", before}, Case{"  <b>Zoé</b> {0} ", "<b>Zoé</b> {0}"},
-          Case{"<b>Zoé</b> {0}", "<b>Zoé</b> {0}"}, Case{"Chef Éloïse Martin-Dupont", "Chef Éloïse Mart"}}) {
+          Case{"<b>Zoé</b> {0}", "<b>Zoé</b> {0}"}, Case{"Chef Éloïse Martin-Dupont", "Chef Éloïse Mart"},
+          Case{"    Wwwwwwwwwwwwwwww ", "Wwwwwwwwwwwwwwww"}}) {
         View().OnNameInputChanged(c.typed);
         EXPECT_EQ(info.PlayerName(), c.kept) << c.typed;
         EXPECT_EQ(field.Text(), c.kept);

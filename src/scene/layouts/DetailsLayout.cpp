@@ -1,7 +1,11 @@
 #include "scene/layouts/DetailsLayout.h"
 
 #include "engine/core/Object.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "scene/kit/Widgets.h"
+#include "scene/layouts/PopupFrame.h"
 #include "scene/layouts/PopupParts.h"
 #include "scene/layouts/ScreenParts.h"
 #include "scene/templates/CollectionTemplates.h"
@@ -14,6 +18,14 @@ namespace morsel {
 using namespace kit;
 
 namespace {
+
+constexpr float kCardEffectHeight = 230;
+constexpr float kIngredientPadding = 50;
+constexpr float kIngredientSpacing = 30;
+// The equip button's row keeps its margin to the popup's edge, and the popup's own edge is thin,
+// so that the popup ends close under its text when there is no button.
+constexpr float kButtonsBottom = 30;
+constexpr float kPopupBottom = 20;
 
 // A labelled value: its caption above it, the value ("Value") under it.
 Node Field(std::string name, Place place, std::string caption, TextKind kind = TextKind::Number)
@@ -30,6 +42,67 @@ Node Field(std::string name, Place place, std::string caption, TextKind kind = T
                                  Text({.name = "Value", .place = Fill(20, 14, 20, 66), .kind = kind})}});
 }
 
+// A block of a column: that height, or, at 0, whatever the column has left.
+Node Sized(Node node, float height)
+{
+    return parts::Attach<engine::LayoutElement>(std::move(node), [height](engine::LayoutElement& element) {
+        element.SetMinSizes({-1, height});
+        element.SetPreferredSizes({-1, height});
+        element.SetFlexibleSizes({-1, height > 0 ? 0.0f : 1.0f});
+    });
+}
+
+// Blocks one under the other across the whole width; a hidden block gives its room to the
+// others.
+Node Column(std::string name, Place place, std::vector<Node> blocks)
+{
+    return parts::Attach<engine::VerticalLayoutGroup>(
+        Group({.name = std::move(name), .place = place, .children = std::move(blocks)}),
+        [](engine::VerticalLayoutGroup& column) {
+            column.SetSpacing(20);
+            column.SetControlsChildSize(0, true);
+            column.SetControlsChildSize(1, true);
+            column.SetForcesExpand(0, true);
+            column.SetForcesExpand(1, false);
+        });
+}
+
+// Out of the popup's column: it keeps the place it was given.
+Node Aside(Node node)
+{
+    return parts::Attach<engine::LayoutElement>(
+        std::move(node), [](engine::LayoutElement& element) { element.SetIgnoreLayout(true); });
+}
+
+// Blocks stacked under one another in an object as tall as they are, so that a hidden block
+// leaves no hole: the ingredient popup shows no level for an obstacle and no equip button
+// outside the menu.
+struct Stacking
+{
+    float spacing = 0;
+    float top = 0;
+    float bottom = 0;
+};
+
+void Stack(engine::Object& object, Stacking stacking)
+{
+    auto& column = object.AddComponent<engine::VerticalLayoutGroup>();
+    column.SetPadding({.left = 0, .right = 0, .top = stacking.top, .bottom = stacking.bottom});
+    column.SetSpacing(stacking.spacing);
+    column.SetChildAlignment(engine::Alignment::UpperCenter);
+    column.SetControlsChildSize(0, false);
+    column.SetControlsChildSize(1, false);
+    column.SetForcesExpand(0, false);
+    column.SetForcesExpand(1, false);
+    object.AddComponent<engine::ContentSizeFitter>().SetVerticalFit(
+        engine::ContentSizeFitter::Fit::PreferredSize);
+}
+
+Node Stacked(Node node, Stacking stacking)
+{
+    return Dressed(std::move(node), [stacking](engine::Object& object) { Stack(object, stacking); });
+}
+
 template <typename View> engine::Object& Finish(engine::Object& root, const char* id)
 {
     auto& view = root.AddComponent<View>();
@@ -42,8 +115,7 @@ template <typename View> engine::Object& Finish(engine::Object& root, const char
 
 engine::Object& BuildClientDetailsLayout(engine::Object& canvas)
 {
-    Node card =
-        Field("EffectContainer", Band(Anchor::Bottom, 230, 0, 0), "ClientDetails.Card", TextKind::Body);
+    Node card = Field("EffectContainer", Fill(), "ClientDetails.Card", TextKind::Body);
     engine::Object& root = Build(
         canvas,
         parts::PopupFrame(
@@ -73,11 +145,10 @@ engine::Object& BuildClientDetailsLayout(engine::Object& canvas)
                                   Field("HungerContainer", Fill(440, 0, 0, 0), "ClientDetails.Hunger")}}),
                 Field("LocationContainer", At(Anchor::Top, {0, -800}, {860, 170}), "ClientDetails.Location",
                       TextKind::Body),
-                Group({.name = "DescriptionContainer",
-                       .place = Fill(50, 50, 50, 1000),
-                       .children = {Field("DescriptionContainer", Fill(0, 250, 0, 0), "ClientDetails.Attack",
-                                          TextKind::Body),
-                                    std::move(card)}}),
+                Column(
+                    "DescriptionContainer", Fill(50, 50, 50, 1000),
+                    {Sized(Field("DescriptionContainer", Fill(), "ClientDetails.Attack", TextKind::Body), 0),
+                     Sized(std::move(card), kCardEffectHeight)}),
             }));
     return Finish<ClientDetailsView>(root, "client_details");
 }
@@ -85,36 +156,42 @@ engine::Object& BuildClientDetailsLayout(engine::Object& canvas)
 engine::Object& BuildIngredientDetailsLayout(engine::Object& canvas)
 {
     Node profile = IngredientCellTemplate("IngredientProfile", "", false);
-    profile.place = At(Anchor::Top, {0, -180}, {340, 340});
+    profile.place = At(Anchor::Top, {0, 0}, {340, 340});
     engine::Object& root = Build(
         canvas,
         parts::PopupFrame(
-            "IngredientDetails", {960, 1300}, "",
+            "IngredientDetails", {960, 0}, "",
             {
                 Text({.name = "Name",
-                      .place = Band(Anchor::Top, 110, -50, 170),
+                      .place = At(Anchor::Top, {0, 0}, {620, 110}),
                       .kind = TextKind::Title,
                       .wrap = false}),
                 std::move(profile),
-                Picture({.name = "CategoryImage",
-                         .place = At(Anchor::Top, {230, -180}, {110, 110}),
-                         .fit = Fit::Aspect}),
+                Aside(Picture({.name = "CategoryImage",
+                               .place = At(Anchor::Top, {230, -kIngredientPadding - 110 - kIngredientSpacing},
+                                           {110, 110}),
+                               .fit = Fit::Aspect})),
                 parts::Attach<IngredientLevelGauge>(parts::GaugeFrame(
-                    {.name = "LevelGauge", .place = At(Anchor::Top, {0, -560}, {720, 84}), .inset = 10})),
+                    {.name = "LevelGauge", .place = At(Anchor::Top, {0, 0}, {720, 84}), .inset = 10})),
                 Picture({.name = "DescriptionContainer",
-                         .place = Fill(50, 250, 50, 690),
+                         .place = At(Anchor::Top, {0, 0}, {860, 360}),
                          .sprite = "UI/panel_inner",
                          .children = {Text(
                              {.name = "DescriptionText", .place = Fill(30), .kind = TextKind::Body})}}),
-                Group(
-                    {.name = "BottomButtons",
-                     .place = Band(Anchor::Bottom, 170, 50, 50),
-                     .children = {Group({.name = "EquipButtonContainer",
-                                         .children = {Button({.name = "EquipButton",
-                                                              .place = At(Anchor::Center, {0, 0}, {520, 160}),
-                                                              .style = ButtonStyle::Green,
-                                                              .key = "IngredientDetails.Equip"})}})}}),
+                Stacked(Group({.name = "BottomButtons",
+                               .place = At(Anchor::Top, {0, 0}, {860, 0}),
+                               .children = {Group(
+                                   {.name = "EquipButtonContainer",
+                                    .place = At(Anchor::Top, {0, 0}, {860, 170}),
+                                    .children = {Button({.name = "EquipButton",
+                                                         .place = At(Anchor::Center, {0, 0}, {520, 160}),
+                                                         .style = ButtonStyle::Green,
+                                                         .key = "IngredientDetails.Equip"})}})}}),
+                        {.bottom = kButtonsBottom}),
             }));
+    engine::Object& popup = root.Get("Popup");
+    popup.Get("CloseButton").AddComponent<engine::LayoutElement>().SetIgnoreLayout(true);
+    Stack(popup, {.spacing = kIngredientSpacing, .top = kIngredientPadding, .bottom = kPopupBottom});
     return Finish<IngredientDetailsView>(root, "ingredient_details");
 }
 

@@ -38,7 +38,8 @@ Node GiftButton(Place place)
     });
 }
 
-// A mission's row: what to do, how far it is, and the gift once it is done.
+// A mission's row: what to do above, how far it is and what it pays below, and the gift once it
+// is done above the pay.
 Node MissionRow(std::string name, float width)
 {
     Node row = Picture({.name = std::move(name),
@@ -46,16 +47,21 @@ Node MissionRow(std::string name, float width)
                         .sprite = "UI/pill",
                         .children = {
                             Text({.name = "DescriptionText",
-                                  .place = Fill(44, 80, 200, 18),
+                                  .place = Fill(44, 80, 180, 18),
                                   .kind = TextKind::Body,
                                   .align = engine::HorizontalAlignment::Left}),
                             Text({.name = "CompletionText",
-                                  .place = Fill(44, 18, 200, 120),
+                                  .place = Fill(44, 18, 260, 120),
                                   .kind = TextKind::Number,
                                   .color = theme::kPurple,
                                   .align = engine::HorizontalAlignment::Left,
                                   .wrap = false}),
-                            GiftButton(At(Anchor::Right, {-30, 0}, {150, 150})),
+                            Text({.name = "RewardText",
+                                  .place = Fill(width - 250, 18, 30, 120),
+                                  .kind = TextKind::Number,
+                                  .align = engine::HorizontalAlignment::Right,
+                                  .wrap = false}),
+                            GiftButton(At(Anchor::TopRight, {-46, -10}, {110, 110})),
                         }});
     row = parts::Attach<MissionCell>(std::move(row), [](MissionCell& cell) {
         auto& image = cell.GetObject().Require<engine::Image>();
@@ -111,7 +117,7 @@ engine::Object& BuildMissionsLayout(engine::Object& canvas)
 engine::Object& BuildMissionNotificationLayout(engine::Object& canvas)
 {
     Node banner = Picture({.name = "Popup",
-                           .place = At(Anchor::Top, {0, -40}, {1000, 300}),
+                           .place = At(Anchor::Top, {0, -40}, {1000, 330}),
                            .sprite = "UI/panel",
                            .touchable = true,
                            .children = {Text({.name = "Title",

@@ -22,7 +22,7 @@ Node NameInput()
                     .sprite = "UI/pill",
                     .touchable = true,
                     .children = {Text({.name = "Label",
-                                       .place = Fill(50, 16, 50, 10),
+                                       .place = Fill(50, 16, 110, 10),
                                        .kind = TextKind::Heading,
                                        .literal = true,
                                        .wrap = false}),

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "foundation/content/CurrencyTypeUtils.h"
 #include "foundation/content/Localize.h"
 #include "foundation/content/MissionData.h"
 #include "progress/MissionManager.h"
@@ -21,6 +22,7 @@ void MissionCell::OnCreate()
     engine::Object& object = GetObject();
     m_descriptionText = &object.Get<engine::Label>("DescriptionText");
     m_completionText = &object.Get<engine::Label>("CompletionText");
+    m_rewardText = &object.Get<engine::Label>("RewardText");
     m_rewardButton = &object.Get<Gift>("RewardButton");
     m_shinyEffect = object.GetComponent<engine::Image>();
     m_claim = object.Get<engine::Button>("RewardButton").OnClick.Subscribe([this] { OnRewardButton(); });
@@ -37,12 +39,22 @@ void MissionCell::PlayShine()
         m_shinyEffect->PlayShine();
 }
 
+// The currency and amount the mission pays, or nothing on an empty row.
+void MissionCell::ShowReward()
+{
+    m_rewardText->GetObject().SetActive(m_mission != nullptr);
+    if (m_mission)
+        m_rewardText->SetText(fmt::format("{}{}", CurrencyTypeUtils::GetEmoji(m_mission->CurrencyType),
+                                          m_mission->RewardAmount));
+}
+
 void MissionCell::Refresh(std::shared_ptr<const MissionData> mission)
 {
     m_isTimer = false;
     m_mission = std::move(mission);
     const bool hasMission = m_mission != nullptr;
     m_descriptionText->GetObject().SetActive(hasMission);
+    ShowReward();
     if (!hasMission) {
         m_completionText->GetObject().SetActive(false);
         m_rewardButton->GetObject().SetActive(false);
@@ -67,6 +79,7 @@ void MissionCell::SetupNotification(std::shared_ptr<const MissionData> mission)
     const bool hasMission = m_mission != nullptr;
     m_descriptionText->GetObject().SetActive(hasMission);
     m_completionText->GetObject().SetActive(hasMission);
+    ShowReward();
     if (hasMission) {
         const int progress = Progress();
         m_descriptionText->SetText(m_mission->Description);

@@ -18,8 +18,9 @@ class Gift;
 // A row of the missions: a mission with its progress, or once complete the gift that claims
 // its reward; an empty row, or the row counting down to the next missions.
 //
-// Children: "DescriptionText", "CompletionText" (labels), "RewardButton" (a gift); an image on
-// its own object, whose shine sweeps over a complete mission.
+// Children: "DescriptionText", "CompletionText", "RewardText" (labels: what to do, how far it
+// is, what it pays), "RewardButton" (a gift); an image on its own object, whose shine sweeps over
+// a complete mission.
 class MissionCell : public engine::Component
 {
 public:
@@ -46,9 +47,11 @@ public:
 private:
     int Progress() const;
     void PlayShine();
+    void ShowReward();
 
     engine::Label* m_descriptionText = nullptr;
     engine::Label* m_completionText = nullptr;
+    engine::Label* m_rewardText = nullptr;
     Gift* m_rewardButton = nullptr;
     std::shared_ptr<const MissionData> m_mission;
     bool m_isTimer = false;

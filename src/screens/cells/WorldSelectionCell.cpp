@@ -129,8 +129,9 @@ void WorldSelectionCell::EnableLocationImage(bool enable, bool animated)
     engine::Sequence& move = engine::Tweens::CreateSequence();
     move.Join(m_locationImage->FadeTo(alpha, kMarkerSeconds))
         .Join(engine::Tweens::ScaleTo(m_locationImage->Rect(), scale, kMarkerSeconds));
+    move.SetLink(*this);
     if (enable)
-        move.OnComplete([this] { m_locationImageBounce->SetEnabled(true); }).SetLink(*this);
+        move.OnComplete([this] { m_locationImageBounce->SetEnabled(true); });
     m_locationSequence = &move;
 }
 
