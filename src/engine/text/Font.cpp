@@ -64,6 +64,11 @@ const Glyph& Font::GetGlyph(char32_t code)
     return found->second;
 }
 
+bool Font::HasCharacter(char32_t code) const
+{
+    return FT_Get_Char_Index(Face(m_face), code) != 0;
+}
+
 Glyph Font::MakeGlyph(char32_t code)
 {
     Glyph glyph;

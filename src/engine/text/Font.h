@@ -38,6 +38,8 @@ public:
     Font& operator=(const Font&) = delete;
 
     const Glyph& GetGlyph(char32_t code);
+    // Whether the font draws that character, rather than its box for a missing one.
+    bool HasCharacter(char32_t code) const;
     // Extra advance between two characters, in base pixels.
     float Kerning(char32_t left, char32_t right);
     float Ascender() const { return m_ascender; }
