@@ -13,6 +13,7 @@
 #include "foundation/utils/Pool.h"
 #include "play/BottomContainer.h"
 #include "play/Grid.h"
+#include "play/GridCell.h"
 #include "play/Ingredient.h"
 #include "play/IngredientManager.h"
 #include "play/LevelManager.h"
@@ -155,6 +156,27 @@ bool Shape::CanTransferIngredients() const
             if (cell && !cell->CanTransferIngredient())
                 return false;
     return true;
+}
+
+bool Shape::FitsOnBoard(const Grid& grid) const
+{
+    const auto fitsAt = [&](int left, int bottom) {
+        for (std::size_t x = 0; x < m_cells.size(); ++x)
+            for (std::size_t y = 0; y < m_cells[x].size(); ++y) {
+                const ShapeCell* cell = m_cells[x][y];
+                if (!cell)
+                    continue;
+                const GridCell* below = grid.Cell(left + static_cast<int>(x), bottom + static_cast<int>(y));
+                if (!below || !ShapeCell::CanDropOn(cell->GetIngredient(), *below))
+                    return false;
+            }
+        return true;
+    };
+    for (int left = 0; left < grid.Width(); ++left)
+        for (int bottom = 0; bottom < grid.Height(); ++bottom)
+            if (fitsAt(left, bottom))
+                return true;
+    return false;
 }
 
 glm::vec2 Shape::GetAnchoredPosFromMouse(glm::vec2 mousePos) const

@@ -17,6 +17,7 @@ class RectTransform;
 
 namespace morsel {
 
+class Grid;
 class ShapeCell;
 struct IngredientData;
 
@@ -56,6 +57,8 @@ public:
     void ReleaseIngredients();
     // Every cell may drop on the board cell below it.
     bool CanTransferIngredients() const;
+    // Some place on the board takes the whole piece, as it is turned now.
+    bool FitsOnBoard(const Grid& grid) const;
     // The anchored position under the board that puts the piece above a screen point.
     glm::vec2 GetAnchoredPosFromMouse(glm::vec2 mousePos) const;
 

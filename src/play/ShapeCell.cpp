@@ -86,17 +86,19 @@ void ShapeCell::FindBelowCell()
 bool ShapeCell::CanTransferIngredient() const
 {
     const GridCell* below = m_belowCell.Get();
-    if (!below)
-        return false;
-    if (below->IsEmpty())
+    return below && CanDropOn(m_ingredient.Get(), *below);
+}
+
+bool ShapeCell::CanDropOn(const Ingredient* carried, const GridCell& below)
+{
+    if (below.IsEmpty())
         return true;
-    const Ingredient* mine = m_ingredient.Get();
-    if (mine && mine->CanReplaceAny())
+    if (carried && carried->CanReplaceAny())
         return true;
-    const Ingredient* there = below->GetIngredient();
+    const Ingredient* there = below.GetIngredient();
     if (there->IsReplaceable())
         return true;
-    return mine && mine->CanReplaceSameType() && mine->Data()->Type == there->Data()->Type;
+    return carried && carried->CanReplaceSameType() && carried->Data()->Type == there->Data()->Type;
 }
 
 void ShapeCell::PutIngredientOnGrid()

@@ -37,6 +37,8 @@ public:
     void ResetBelowCell();
     // The placement rule: whether this cell may drop on the board cell below.
     bool CanTransferIngredient() const;
+    // The same rule for a cell carrying that ingredient over that board cell.
+    static bool CanDropOn(const Ingredient* carried, const GridCell& below);
     // Replaces what the cell below holds with this cell's ingredient.
     void PutIngredientOnGrid();
 

@@ -21,22 +21,23 @@ struct Place
     TutorialRefPos message;
 };
 
-// Step by step, in the order of the file.
+// Step by step, in the order of the file. A message never stands over the hole of its step.
 const std::vector<std::vector<Place>> kPlaces = {
     // The first-run level: the goals, the requests, the tray, the board to build on, the
-    // impatient client on the right, the rocks it threw (twice), a piece that does not fit,
-    // the bin, the grumpy client again and the card it dropped.
+    // impatient client (first at the table once the first client has left), the rocks it
+    // threw (twice), a piece that does not fit, the bin, the grumpy client again and the card
+    // it dropped.
     {{GOALS, MIDDLE},
-     {CLIENTS, MIDDLE},
+     {CLIENTS, BOTTOM},
      {BOTTOM_CONTAINER, MIDDLE},
-     {GRID, BOTTOM},
-     {CLIENT_RIGHT, MIDDLE},
-     {GRID, BOTTOM},
-     {GRID, BOTTOM},
-     {BOTTOM_CONTAINER, MIDDLE},
-     {BIN, MIDDLE},
-     {CLIENT_RIGHT, MIDDLE},
-     {CLIENT_RIGHT_DROP, MIDDLE}},
+     {GRID, TOP},
+     {CLIENT_LEFT, BOTTOM},
+     {GRID, TOP},
+     {GRID, TOP},
+     {BOTTOM_CONTAINER, TOP},
+     {BIN, TOP},
+     {CLIENT_LEFT, BOTTOM},
+     {CLIENT_LEFT_DROP, BOTTOM}},
     // Home: the menu, the shop, the play button, the profile and the collection.
     {{HOME_MENU, MIDDLE},
      {HOME_SHOP, MIDDLE},

@@ -3,11 +3,13 @@
 #include "engine/core/Object.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Weak.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "foundation/content/Localize.h"
+#include "foundation/content/TutorialPhaseData.h"
 #include "foundation/presentation/AddressableImage.h"
 #include "foundation/presentation/SoundManager.h"
 #include "foundation/presentation/TurnsLeftAnimation.h"
@@ -21,6 +23,7 @@
 #include "play/IngredientEffect.h"
 #include "play/IngredientManager.h"
 #include "play/LevelManager.h"
+#include "play/Shape.h"
 #include "progress/PlayerData.h"
 #include "progress/PlayerInfo.h"
 #include "progress/PlayerTutorial.h"
@@ -46,6 +49,7 @@ constexpr float kPunch = 0.5f;
 constexpr float kBinPause = 0.2f;
 constexpr float kBackgroundSeconds = 1;
 constexpr std::int32_t kBinTutorialStep = 8;
+constexpr std::int32_t kRefusedDropTutorialStep = 7;
 
 // Pooled pieces of level play that fly on their own and would outlive a level
 // left midway.
@@ -280,15 +284,48 @@ void GameView::OnSettingsButton()
     UIManager::Instance()->OpenViewAdditive("settings");
 }
 
-void GameView::OnTutorialStepChanged(std::int32_t phase, std::int32_t step)
+void GameView::OnUpdate()
 {
-    if (phase != 0 || step != kBinTutorialStep)
+    BringOutBinIfStuck();
+}
+
+void GameView::BringOutBinIfStuck()
+{
+    const PlayerTutorial* tutorial = PlayerData::Part<PlayerTutorial>();
+    if (!IsOpened() || m_binButton->ActiveSelf() || !tutorial || tutorial->CurrentPhase() != 0 ||
+        tutorial->CurrentStepIndex() == kRefusedDropTutorialStep)
         return;
+    const LevelManager& level = *LevelManager::Instance();
+    const UIView* overlay = UIManager::Instance()->GetView("tutorial");
+    if (!level.CanPlay() || level.IsDragging() || (overlay && overlay->IsOpened()))
+        return;
+    const BottomContainer& tray = *BottomContainer::Instance();
+    const Grid& grid = *Grid::Instance();
+    // Judged on a full tray only: a refill may still bring a piece that fits.
+    if (tray.Shapes().size() < tray.Cells().size())
+        return;
+    for (const engine::Weak<Shape>& piece : tray.Shapes())
+        if (!piece || piece->FitsOnBoard(grid))
+            return;
+    ShowBin();
+    UIManager::Instance()->OpenViewAdditive(
+        "tutorial", TutorialStep{TutorialRefPos::BIN, TutorialRefPos::TOP, {"Tutorial.NoFit.A"}, false});
+}
+
+void GameView::ShowBin()
+{
     m_binButton->SetActive(true);
     // The tutorial overlay holds the game's time still while it shows.
     engine::Tweens::PunchScale(m_binButton->Rect(), {kPunch, kPunch, kPunch}, kPunchSeconds, kPunchVibrato,
                                kPunchElasticity)
         .SetUnscaled();
+}
+
+void GameView::OnTutorialStepChanged(std::int32_t phase, std::int32_t step)
+{
+    if (phase != 0 || step != kBinTutorialStep)
+        return;
+    ShowBin();
 }
 
 engine::RoutineHandle GameView::ShowBossAlert()

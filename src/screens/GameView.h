@@ -46,6 +46,7 @@ public:
     void Open(std::any parameters) override;
     void Close() override;
     void OpenComplete() override;
+    void OnUpdate() override;
 
     // The alert before the boss sits; the turn waits for the returned routine.
     engine::RoutineHandle ShowBossAlert();
@@ -70,6 +71,11 @@ private:
     // Stops what a level left running on this screen: its routines, the alert, the boss's
     // shake, the counters' punches and the pieces still flying.
     void StopLevel();
+    // In the first-run level, where the bin is hidden and turns never run out, a tray of
+    // which no piece fits the board would leave the player stuck: the bin then comes out,
+    // with a word of why, unless the tutorial is waiting for just such a refused drop.
+    void BringOutBinIfStuck();
+    void ShowBin();
 
     engine::RectTransform* m_clientContainer = nullptr;
     engine::Label* m_clientsLeftText = nullptr;

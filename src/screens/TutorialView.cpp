@@ -5,6 +5,8 @@
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Typewriter.h"
 #include "foundation/content/Localize.h"
 #include "progress/NotificationManager.h"
@@ -31,6 +33,8 @@ constexpr TutorialRefPos kPositions[] = {
     TutorialRefPos::BIN,
     TutorialRefPos::CLIENT_RIGHT,
     TutorialRefPos::CLIENT_RIGHT_DROP,
+    TutorialRefPos::CLIENT_LEFT,
+    TutorialRefPos::CLIENT_LEFT_DROP,
     TutorialRefPos::HOME_MENU,
     TutorialRefPos::HOME_SHOP,
     TutorialRefPos::HOME_START,
@@ -54,7 +58,9 @@ void TutorialView::Initialize()
         m_placeholderRects[position] =
             &object.Get(std::string(kPlaceholders) + std::string(TutorialRefPosUtils::GetPath(position)))
                  .Rect();
-    m_click = object.Get<engine::Button>("Button").OnClick.Subscribe([this] { OnClick(); });
+    auto& button = object.Get<engine::Button>("Button");
+    m_click = button.OnClick.Subscribe([this] { OnClick(); });
+    m_press = button.OnPressed.Subscribe([this] { OnPress(); });
 }
 
 engine::RectTransform& TutorialView::Placeholder(TutorialRefPos position) const
@@ -74,12 +80,17 @@ void TutorialView::Open(std::any parameters)
     UIView::Open(std::move(parameters));
     const auto* given = std::any_cast<TutorialStep>(&Parameters());
     m_givenStep = given ? std::optional<TutorialStep>(*given) : std::nullopt;
+    m_closing = false;
     if (!m_givenStep && !Tutorial().HasTutorial()) {
         Close();
         return;
     }
     const TutorialStep& step = Step();
-    m_popup->SetAnchoredPosition({2 * m_popup->Size().x, Placeholder(step.MessagePos).AnchoredPosition().y});
+    const engine::RectTransform& spot = Placeholder(step.MessagePos);
+    m_popup->SetAnchorMax(spot.AnchorMax());
+    m_popup->SetAnchorMin(spot.AnchorMin());
+    m_popup->SetPivot(spot.Pivot());
+    m_popup->SetAnchoredPosition({2 * m_popup->Size().x, spot.AnchoredPosition().y});
     m_mask->SetLocalScale(glm::vec3(0));
     if (step.MaskPos != TutorialRefPos::NONE) {
         const engine::RectTransform& target = Placeholder(step.MaskPos);
@@ -102,9 +113,14 @@ void TutorialView::OpenComplete()
 void TutorialView::RefreshView()
 {
     const TutorialStep& step = Step();
-    engine::Tweens::AnchorPosTo(*m_popup, Placeholder(step.MessagePos).AnchoredPosition(), kMoveSeconds)
+    // The spot keeps to an edge of the screen as the popup then does.
+    const engine::RectTransform& spot = Placeholder(step.MessagePos);
+    engine::Tweens::AnchorPosTo(*m_popup, spot.AnchoredPosition(), kMoveSeconds)
         .SetEase(engine::Ease::OutBack)
         .SetUnscaled();
+    engine::Tweens::AnchorMaxTo(*m_popup, spot.AnchorMax(), kMoveSeconds).SetUnscaled();
+    engine::Tweens::AnchorMinTo(*m_popup, spot.AnchorMin(), kMoveSeconds).SetUnscaled();
+    engine::Tweens::PivotTo(*m_popup, spot.Pivot(), kMoveSeconds).SetUnscaled();
     if (step.MaskPos != TutorialRefPos::NONE) {
         const engine::RectTransform& target = Placeholder(step.MaskPos);
         engine::Tweens::AnchorPosTo(*m_mask, target.AnchoredPosition(), kMoveSeconds).SetUnscaled();
@@ -120,9 +136,24 @@ void TutorialView::RefreshView()
         m_text->Play(Localize({step.Messages[m_currentMessage], {}}));
 }
 
+bool TutorialView::ShowsLastWaitingMessage() const
+{
+    const TutorialStep& step = Step();
+    const bool waits = m_givenStep || !step.AutomaticallyGoToNextStep;
+    return waits && m_currentMessage + 1 >= static_cast<int>(step.Messages.size()) && !m_text->IsRevealing();
+}
+
+void TutorialView::OnPress()
+{
+    if (!IsOpened() || m_closing || !ShowsLastWaitingMessage())
+        return;
+    Close();
+    engine::EventSystem::Current().PassDragBelow();
+}
+
 void TutorialView::OnClick()
 {
-    if (!IsOpened())
+    if (!IsOpened() || m_closing)
         return;
     if (m_text->IsRevealing()) {
         m_text->SkipToEnd();
@@ -146,11 +177,14 @@ void TutorialView::OnClick()
 
 void TutorialView::Close()
 {
+    m_closing = true;
     engine::Tweens::AnchorPosXTo(*m_popup, 2 * m_popup->Size().x, kMoveSeconds)
         .SetEase(engine::Ease::InBack)
         .SetUnscaled();
     engine::Tweens::ScaleTo(*m_mask, 0.0f, kMoveSeconds).SetUnscaled();
     UIView::Close();
+    // The player's next touch is for the game, even while the overlay fades out.
+    Group().SetBlocksRaycasts(false);
     engine::Time::SetTimeScale(1);
     if (Tutorial().CurrentPhase() > 1)
         if (NotificationManager* reminders = NotificationManager::Instance())

@@ -22,6 +22,8 @@ namespace morsel {
 // is: the in-level screen explains the bin so when it brings it out for a board where nothing
 // fits.
 //
+// Once it starts closing it lets touches through to the screen below.
+//
 // Children: "Background/SafeArea/Unmask" (the hole), "SafeArea/Popup" with "Text" (a
 // typewriter label), "SafeArea/Placeholders/..." (one rectangle per place a step names), and
 // "Button" (a full-screen button).
@@ -38,19 +40,27 @@ public:
 
     void RefreshView();
     void OnClick();
+    // A touch landing on the overlay: on the last message of a step that waits for the player,
+    // it closes the overlay at once and may go on into a drag of what lies below, such as a
+    // piece of the tray.
+    void OnPress();
 
 private:
     engine::RectTransform& Placeholder(TutorialRefPos position) const;
     // The step on show: the one given at opening, else the player's current one.
     const TutorialStep& Step() const;
+    // The message on show is the last of a step that ends when the overlay closes.
+    bool ShowsLastWaitingMessage() const;
 
     engine::Typewriter* m_text = nullptr;
     engine::RectTransform* m_mask = nullptr;
     engine::RectTransform* m_popup = nullptr;
     int m_currentMessage = 0;
+    bool m_closing = false;
     std::optional<TutorialStep> m_givenStep;
     std::map<TutorialRefPos, engine::RectTransform*> m_placeholderRects;
     engine::Subscription m_click;
+    engine::Subscription m_press;
 };
 
 } // namespace morsel

@@ -40,7 +40,7 @@ class LevelScene : public GameScene
 {
 public:
     // Past every tutorial unless told otherwise: the home screen's would stop the game's time.
-    explicit LevelScene(int tutorialPhase = 3)
+    explicit LevelScene(int tutorialPhase = 3, engine::ScreenInfo screen = {}) : GameScene(screen)
     {
         store.SetString(
             "playerTutorial",

@@ -105,6 +105,12 @@ void EventSystem::Press()
         [this](InitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(m_data); });
 }
 
+void EventSystem::PassDragBelow()
+{
+    if (m_pressed && !m_data.dragging)
+        m_data.dragTarget = FindHandler<DragHandler>(Raycast(m_data.position));
+}
+
 void EventSystem::ProcessDrag()
 {
     Object* dragTarget = m_data.dragTarget.Get();

@@ -31,6 +31,10 @@ public:
     glm::vec2 PointerPosition() const { return m_data.position; }
     bool IsPointerDown() const { return m_pressed; }
     bool IsDragging() const { return m_data.dragging; }
+    // Called while a press lands (from a pointer-down handler) by something that steps aside
+    // at that touch: the press may now drag what lies under it, while its click stays with
+    // the object pressed, so a plain tap still reaches nothing below.
+    void PassDragBelow();
 
     // Distance in screen pixels a press must travel before it becomes a drag.
     float DragThreshold() const { return m_dragThreshold; }

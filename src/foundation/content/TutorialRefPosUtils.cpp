@@ -7,7 +7,7 @@ namespace {
 
 using enum TutorialRefPos;
 
-constexpr std::array<EnumText<TutorialRefPos>, 16> kPaths{{
+constexpr std::array<EnumText<TutorialRefPos>, 18> kPaths{{
     {"Masks/BottomContainer", BOTTOM_CONTAINER},
     {"Masks/Grid", GRID},
     {"Masks/Goals", GOALS},
@@ -15,6 +15,8 @@ constexpr std::array<EnumText<TutorialRefPos>, 16> kPaths{{
     {"Masks/Bin", BIN},
     {"Masks/ClientRight", CLIENT_RIGHT},
     {"Masks/ClientRightDrop", CLIENT_RIGHT_DROP},
+    {"Masks/ClientLeft", CLIENT_LEFT},
+    {"Masks/ClientLeftDrop", CLIENT_LEFT_DROP},
     {"Masks/HomeMenu", HOME_MENU},
     {"Masks/HomeShop", HOME_SHOP},
     {"Masks/HomeStart", HOME_START},

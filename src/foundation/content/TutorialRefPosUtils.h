@@ -16,6 +16,8 @@ enum class TutorialRefPos : std::int32_t
     BIN = 5,
     CLIENT_RIGHT = 6,
     CLIENT_RIGHT_DROP = 7,
+    CLIENT_LEFT = 8,
+    CLIENT_LEFT_DROP = 9,
     HOME_MENU = 10,
     HOME_SHOP = 11,
     HOME_START = 12,

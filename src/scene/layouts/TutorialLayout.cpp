@@ -29,7 +29,10 @@ Node Spot(std::string name, Place place)
 }
 
 // Where the holes go, over the in-level screen, the home screen and the reward reveal, and
-// where the messages stand. Each hole is a little larger than what it shows.
+// where the messages stand. Each hole is a little larger than what it shows, and each keeps to
+// the edge its element keeps to, so that it stays on it at every screen shape: the in-level
+// screen's header and clients hang from the top, its table with the board, the bin and the
+// tray stands on the bottom.
 Node Placeholders()
 {
     return Group(
@@ -41,10 +44,12 @@ Node Placeholders()
                             {
                                 Spot("Goals", At(Anchor::Top, {0, -20}, {1060, 160})),
                                 Spot("Clients", At(Anchor::Top, {0, -180}, {1070, 700})),
-                                Spot("ClientRight", At(Anchor::TopRight, {0, -180}, {370, 700})),
-                                Spot("ClientRightDrop", At(Anchor::TopRight, {0, -520}, {370, 380})),
-                                Spot("Grid", At(Anchor::Center, {0, -290}, {740, 740})),
-                                Spot("Bin", At(Anchor::BottomRight, {-20, 330}, {200, 240})),
+                                Spot("ClientRight", At(Anchor::TopRight, {-5, -170}, {530, 690})),
+                                Spot("ClientRightDrop", At(Anchor::TopRight, {-5, -500}, {530, 360})),
+                                Spot("ClientLeft", At(Anchor::TopLeft, {5, -170}, {530, 690})),
+                                Spot("ClientLeftDrop", At(Anchor::TopLeft, {5, -500}, {530, 360})),
+                                Spot("Grid", At(Anchor::Bottom, {0, 282}, {750, 750})),
+                                Spot("Bin", At(Anchor::BottomRight, {-10, 400}, {180, 200})),
                                 Spot("BottomContainer", Band(Anchor::Bottom, 290, 20, 15)),
                                 Spot("HomeMenu", At(Anchor::BottomLeft, {20, 30}, {330, 250})),
                                 Spot("HomeShop", At(Anchor::BottomRight, {-20, 30}, {330, 250})),
@@ -53,12 +58,14 @@ Node Placeholders()
                                 Spot("HomeCollection", At(Anchor::TopRight, {-10, -380}, {535, 230})),
                                 Spot("RewardTop", At(Anchor::Center, {0, 300}, {640, 640})),
                             }}),
+                 // At the top the message covers the header and the clients' heads, at the
+                 // bottom the tray and the board's lowest edge.
                  Group({.name = "Messages",
                         .children =
                             {
-                                Spot("Top", At(Anchor::Center, {0, 560}, kMessageSize)),
+                                Spot("Top", At(Anchor::Top, {0, 0}, kMessageSize)),
                                 Spot("Middle", At(Anchor::Center, {0, 0}, kMessageSize)),
-                                Spot("Bottom", At(Anchor::Center, {0, -470}, kMessageSize)),
+                                Spot("Bottom", At(Anchor::Bottom, {0, 10}, kMessageSize)),
                             }}),
              }});
 }
