@@ -104,10 +104,17 @@ bool WorldSelectionView::HasGiftToClaim() const
 void WorldSelectionView::SetGuided(bool guided)
 {
     m_buttonsContainer->SetAlpha(guided ? 0.0f : 1.0f);
-    m_buttonsContainer->SetInteractable(!guided);
-    m_carousel->SetDragEnabled(!guided);
-    m_backgroundButton->SetInteractable(!guided);
-    m_closeButton->SetInteractable(!guided);
+    AllowBrowsing(!guided);
+}
+
+// The close button goes with the background close: while guided it would be a dead button.
+void WorldSelectionView::AllowBrowsing(bool allowed)
+{
+    m_buttonsContainer->SetInteractable(allowed);
+    m_carousel->SetDragEnabled(allowed);
+    m_backgroundButton->SetInteractable(allowed);
+    m_closeButton->SetInteractable(allowed);
+    m_closeButton->GetObject().SetActive(allowed);
 }
 
 void WorldSelectionView::ActiveCellChanged(int cellIndex)
@@ -171,10 +178,7 @@ void WorldSelectionView::OnRewardViewClosed()
         m_carousel->ScrollTo(last, kGuidedScrollSeconds);
     } else {
         m_buttonsContainer->FadeTo(1, kArrowsBackSeconds);
-        m_buttonsContainer->SetInteractable(true);
-        m_carousel->SetDragEnabled(true);
-        m_backgroundButton->SetInteractable(true);
-        m_closeButton->SetInteractable(true);
+        AllowBrowsing(true);
     }
     m_claimedWorldReward = false;
 }

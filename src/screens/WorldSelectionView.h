@@ -41,6 +41,8 @@ public:
 
 private:
     void SetGuided(bool guided);
+    // Arrows, dragging and the ways out.
+    void AllowBrowsing(bool allowed);
     // The world just finished has a gift still to claim.
     bool HasGiftToClaim() const;
 

@@ -82,6 +82,8 @@ TEST_F(WorldSelectionViewTest, AfterAWorldIsWonOnlyItsGiftReactsThenTheCarouselG
     game.Run(0.3f);
     EXPECT_FLOAT_EQ(Alpha("Popup/ButtonsContainer"), 0);
     EXPECT_FALSE(Carousel().IsDragEnabled());
+    EXPECT_FALSE(ScreenScene::At("world_selection", "Popup/CloseButton").ActiveSelf())
+        << "no way out but the gift";
 
     WorldSelectionCell* first = CellOf(0);
     ASSERT_NE(first, nullptr);
@@ -126,6 +128,37 @@ TEST_F(WorldSelectionViewTest, AGuidedOpeningWithNoGiftLeftToClaimEndsTheGuidedS
         << "saved";
     EXPECT_FLOAT_EQ(Alpha("Popup/ButtonsContainer"), 1);
     EXPECT_TRUE(Carousel().IsDragEnabled());
+    EXPECT_TRUE(ScreenScene::At("world_selection", "Popup/CloseButton").ActiveSelf());
+}
+
+TEST_F(WorldSelectionViewTest, AfterTheLastWorldTheArrowsAndTheWaysOutComeBackWithoutAScroll)
+{
+    const auto& worlds = LevelManager::Instance()->Worlds();
+    const int last = static_cast<int>(worlds.size()) - 1;
+    for (const auto& world : worlds)
+        for (const auto& level : world->Levels)
+            info.CompletedLevels().push_back(level->Id);
+    info.SetLastWorldIndex(last + 1);
+    info.SetSelectedWorldIndex(last);
+    tutorial.SetWorldChanged(true);
+    morsel::UIManager::Instance()->OpenViewAdditive("world_selection");
+    ASSERT_TRUE(game.RunUntil([] { return ScreenScene::IsShown("world_selection"); }, 3));
+    game.Run(0.5f);
+    ASSERT_EQ(Carousel().CurrentIndex(), last);
+    EXPECT_FALSE(Carousel().IsDragEnabled());
+
+    game.TapOn(CellOf(last)->GetObject().Get("RewardButton"));
+    ASSERT_TRUE(game.RunUntil([] { return ScreenScene::IsShown("reward"); }, 3));
+    EXPECT_EQ(info.SelectedWorldIndex(), last) << "no world after the last one";
+    ASSERT_TRUE(game.DismissReward());
+    game.Run(0.3f);
+    EXPECT_EQ(Carousel().CurrentIndex(), last);
+    EXPECT_FLOAT_EQ(Alpha("Popup/ButtonsContainer"), 1);
+    EXPECT_TRUE(Carousel().IsDragEnabled());
+    EXPECT_TRUE(ScreenScene::At("world_selection", "Popup/CloseButton").ActiveSelf());
+    game.TapOn("world_selection", "Popup/CloseButton");
+    game.Run(0.6f);
+    EXPECT_FALSE(ScreenScene::View("world_selection")->IsOpened());
 }
 
 TEST_F(WorldSelectionViewTest, CardsLeanAndShrinkAwayFromTheMiddle)
