@@ -104,8 +104,7 @@ struct ClientTest : ::testing::Test
 TEST_F(ClientTest, SetUpTakesHardModeAndCardsIntoAccount)
 {
     const std::vector<std::string> hungerCards{"01_06_bull", "03_01_crab"};
-    const std::vector<std::string> cooldownCards{"01_03_snail", "02_03_owl", "03_03_octopus", "04_06_yeti",
-                                                 "06_04_golem"};
+    const std::vector<std::string> cooldownCards{"01_03_snail", "04_06_yeti", "06_04_golem"};
     struct Case
     {
         float hunger;
@@ -126,9 +125,8 @@ TEST_F(ClientTest, SetUpTakesHardModeAndCardsIntoAccount)
         {4, 0, -1, false, 0, 0, "0/4", 1, 1}, // attacks on each of its turns
         {1, 5, -1, false, 1, 0, "0/1", 5, 5}, // 1 - 0.5 is held at 1
         {3, 5, -1, true, 2, 0, "0/5", 4, 4},  // 6 - 1
-        {4, 5, -1, false, 2, 1, "0/3", 5, 5}, // 0.5 rounds to 0
-        {4, 5, -1, false, 2, 3, "0/3", 7, 7}, // 1.5 rounds to 2
-        {4, 5, -1, false, 2, 5, "0/3", 7, 7}, // 2.5 rounds to 2, half to even
+        {4, 5, -1, false, 2, 1, "0/3", 6, 6}, // a turn more per card
+        {4, 5, -1, false, 2, 3, "0/3", 8, 8},
     };
     int ownedHunger = 0;
     int ownedCooldown = 0;

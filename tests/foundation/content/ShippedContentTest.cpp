@@ -382,6 +382,11 @@ TEST_F(ShippedSheetsTest, EveryKeyHasItsTextInEveryLanguageWithTheSamePlaceholde
             else if (Placeholders(texts[language]) != Placeholders(texts.front()))
                 culprits.push_back(fmt::format("{} has other placeholders in {}", key, languages[language]));
         }
+    // French sets a no-break space before its high punctuation, so a line never starts with it.
+    static const std::regex breakable(" [:;!?%]");
+    for (const auto& [key, texts] : sheet)
+        if (texts.size() > 1 && std::regex_search(texts[1], breakable))
+            culprits.push_back(key + " has a breakable space before its punctuation in French");
     for (const auto& [key, arguments] : BuiltKeys()) {
         const auto row = sheet.find(key);
         if (row == sheet.end())
