@@ -44,8 +44,12 @@ void CollectionTabView::SetSelected(bool selected, bool animated)
         engine::Tweens::RotateTo(Rect(), {0, 0, -angle}, kTiltSeconds).SetUnscaled();
     }
     m_tabButton->SetInteractable(!selected);
-    if (selected)
+    if (selected) {
         GetObject().SetAsLastSibling();
+        // The tab on show has nothing new to point at; at the first opening it is chosen after
+        // the refresh that lit its mark.
+        m_notification->SetActive(false);
+    }
 }
 
 } // namespace morsel

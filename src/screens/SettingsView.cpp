@@ -197,12 +197,11 @@ void SettingsView::OnDebugLoseButton()
     LevelManager::Instance()->FailLevel();
 }
 
-// A true first run: the store is emptied now and the scene is built anew at the frame's end,
-// before anything could write the old state back.
+// A true first run: the store is emptied at the frame's end, as the scene is built anew, so that
+// nothing of the old state (a refill or a refresh saved later in this frame) is written back.
 void SettingsView::OnEraseButton()
 {
-    SaveManager::Instance()->ClearSave();
-    engine::Scene::Current()->System<GameRestart>().Request();
+    engine::Scene::Current()->System<GameRestart>().Request([] { SaveManager::Instance()->ClearSave(); });
 }
 
 void SettingsView::OnUnlockButton()

@@ -130,6 +130,11 @@ TEST_F(CollectionViewTest, NewMarksGoWhenTappedAndAllGoWhenThePopupCloses)
     collection.EncounterClient(clients[3]->Id);
     collection.AddClientCard(clients[3]->Id);
     Open();
+    EXPECT_FALSE(
+        ScreenScene::At("collection", "Popup/TabViews/ClientsTab/TabButton/Notification").ActiveSelf())
+        << "the tab on show marks nothing, from the first opening on";
+    EXPECT_TRUE(
+        ScreenScene::At("collection", "Popup/TabViews/IngredientsTab/TabButton/Notification").ActiveSelf());
     engine::Object& first = ClientCell(0).GetObject();
     EXPECT_TRUE(first.Get("Notification").ActiveSelf());
     game.TapOn(first);

@@ -15,21 +15,6 @@ namespace {
 
 using testing_support::ScreenScene;
 
-// Some of everything met and owned, so that each screen has both states to show.
-void FillCollection()
-{
-    auto& collection = *morsel::PlayerData::Part<morsel::PlayerCollection>();
-    const auto& clients = morsel::ClientManager::Instance()->AllClients();
-    for (std::size_t i = 0; i < clients.size(); i += 2) {
-        collection.EncounterClient(clients[i]->Id);
-        if (i % 4 == 0)
-            collection.AddClientCard(clients[i]->Id);
-    }
-    const auto& ingredients = morsel::IngredientManager::Instance()->AllIngredients();
-    for (std::size_t i = 0; i < ingredients.size(); i += 3)
-        collection.IncreaseIngredientXp(ingredients[i]->Id, static_cast<int>(i) * 7);
-}
-
 void Shoot(ScreenScene& scene, const std::string& tag)
 {
     struct Shot
@@ -92,7 +77,7 @@ TEST(MetaScreensPictureTest, DISABLED_EveryScreenInBothLanguagesAndThreeShapes)
         if (only && std::string(only) != shape.tag)
             continue;
         ScreenScene scene({.screen = shape.screen, .language = shape.language});
-        FillCollection();
+        ScreenScene::MeetAndOwnSome();
         Shoot(scene, shape.tag);
     }
 }

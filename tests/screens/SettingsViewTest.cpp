@@ -73,4 +73,17 @@ TEST(SettingsViewTest, EraseAndRestartGivesATrueFirstRun)
     EXPECT_EQ(UIManager::Instance()->CurrentView()->Id(), "loading") << "the game starts over";
 }
 
+// A part that saves in the frame of the tap, after it (a refill, a refresh), writes nothing back.
+TEST(SettingsViewTest, ErasingHoldsAgainstASaveLaterInTheSameFrame)
+{
+    ScreenScene game({.developmentBuild = true});
+    ASSERT_TRUE(game.Show("home"));
+    PlayerData::Part<PlayerInfo>()->SetName("Old chef");
+    ASSERT_TRUE(OpenSettings(game));
+    ScreenScene::ViewAs<SettingsView>("settings").OnEraseButton();
+    PlayerData::Instance()->Save();
+    game.host.Frame();
+    EXPECT_EQ(game.store.GetString("playerInfo").find("Old chef"), std::string::npos);
+}
+
 } // namespace

@@ -1,6 +1,9 @@
 #include "screens/ShopView.h"
 
 #include "engine/ui/Label.h"
+#include "foundation/content/LevelData.h"
+#include "foundation/content/WorldData.h"
+#include "play/LevelManager.h"
 #include "progress/AdsManager.h"
 #include "progress/PlayerCurrency.h"
 #include "progress/PlayerData.h"
@@ -106,6 +109,46 @@ TEST_F(ShopViewTest, TheDaysVideosPayDiamondsThenTheOfferCountsDown)
     game.TapOn("shop", Shop("AdContainer/DefaultButton"));
     ASSERT_TRUE(game.RunUntil([] { return ScreenScene::IsShown("message"); }, 3));
     EXPECT_EQ(TextAt("message", "Popup/Text"), "That’s all the videos for today. Come back tomorrow!");
+}
+
+// In a level, the continue offer's diamonds the player lacks lead to the shop, and its spent
+// videos to a message: each popup stands over the one before and takes the touches.
+TEST_F(ShopViewTest, AMessageOverTheShopOverTheContinueOfferOverALevelTakesTheTouches)
+{
+    Reset(CurrencyType::DIAMOND, 0);
+    const std::shared_ptr<const LevelData> level = LevelManager::Instance()->Worlds().front()->Levels.front();
+    UIManager::Instance()->OpenView("game", level);
+    ASSERT_TRUE(game.RunUntil([] { return UIManager::Instance()->CurrentView()->Id() == "game"; }, 3));
+    game.Run(1);
+    UIManager::Instance()->OpenViewAdditive("message_fail");
+    ASSERT_TRUE(game.RunUntil([] { return ScreenScene::IsShown("message_fail"); }, 3));
+    ASSERT_TRUE(game.TapUntilShown("message_fail", "Popup/DiamondButton", "message"));
+    game.TapOn("message", "Popup/BottomButtons/ConfirmButtonContainer/ConfirmButton");
+    ASSERT_TRUE(game.RunUntil([] { return ScreenScene::IsShown("shop"); }, 3));
+    EXPECT_FALSE(ScreenScene::At("shop", Shop("IngredientsContainer")).ActiveSelf());
+    for (int video = 0; video < 3; ++video)
+        PlayerData::Part<PlayerRewards>()->WatchedAds();
+    game.Run(0.5f);
+    ASSERT_TRUE(game.TapUntilShown("shop", Shop("AdContainer/DefaultButton"), "message"));
+
+    const auto order = [](std::string_view view) {
+        return ScreenScene::View(view)->GetObject().SiblingIndex();
+    };
+    EXPECT_LT(order("game"), order("message_fail"));
+    EXPECT_LT(order("message_fail"), order("shop"));
+    EXPECT_LT(order("shop"), order("message"));
+
+    // Where the shop's close button lies, the message's background takes the tap.
+    game.TapOn("shop", "Popup/CloseButton");
+    game.Run(0.6f);
+    EXPECT_FALSE(ScreenScene::View("message")->IsOpened());
+    EXPECT_TRUE(ScreenScene::IsShown("shop"));
+    // Then the shop's own, and the offer is left as it was, over the level.
+    game.TapOn("shop", "Popup/CloseButton");
+    game.Run(0.6f);
+    EXPECT_FALSE(ScreenScene::View("shop")->IsOpened());
+    EXPECT_TRUE(ScreenScene::IsShown("message_fail"));
+    EXPECT_EQ(UIManager::Instance()->CurrentView()->Id(), "game");
 }
 
 } // namespace

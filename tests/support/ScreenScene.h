@@ -10,6 +10,7 @@
 #include "play/IngredientManager.h"
 #include "play/LevelManager.h"
 #include "progress/MissionManager.h"
+#include "progress/PlayerCollection.h"
 #include "progress/PlayerData.h"
 #include "progress/ProfileManager.h"
 #include "progress/RewardManager.h"
@@ -124,6 +125,22 @@ public:
             Run(0.3f);
         }
         return !View("reward") || !View("reward")->IsOpened();
+    }
+
+    // Some of everything met and owned, with cards and levels, so that pictures of the screens
+    // show each state of their cells.
+    static void MeetAndOwnSome()
+    {
+        auto& collection = *morsel::PlayerData::Part<morsel::PlayerCollection>();
+        const auto& clients = morsel::ClientManager::Instance()->AllClients();
+        for (std::size_t i = 0; i < clients.size(); i += 2) {
+            collection.EncounterClient(clients[i]->Id);
+            if (i % 4 == 0)
+                collection.AddClientCard(clients[i]->Id);
+        }
+        const auto& ingredients = morsel::IngredientManager::Instance()->AllIngredients();
+        for (std::size_t i = 0; i < ingredients.size(); i += 3)
+            collection.IncreaseIngredientXp(ingredients[i]->Id, static_cast<int>(i) * 7);
     }
 
     // Waits for the pictures loaded by address, then draws the frame into the temporary

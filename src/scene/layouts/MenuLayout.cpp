@@ -1,6 +1,7 @@
 #include "scene/layouts/MenuLayout.h"
 
 #include "engine/core/Object.h"
+#include "engine/core/RectTransform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/VerticalLayoutGroup.h"
@@ -154,6 +155,8 @@ engine::Object& BuildMenuLayout(engine::Object& canvas)
                                                     .style = ButtonStyle::Round,
                                                     .icon = "UI/arrow"}),
                                         }));
+    // The arrow points back to the first page.
+    root.Get("Popup/PreviousButton/Icon").Rect().SetLocalEulerAngles({0, 0, 180});
     auto& view = root.AddComponent<MenuView>();
     view.SetViewId("menu");
     view.SetFadingTime(theme::kViewFade);

@@ -84,6 +84,7 @@ Node DebugControls()
         [](engine::GridLayoutGroup& cells) {
             cells.SetCellSize({250, 110});
             cells.SetSpacing({10, 10});
+            cells.SetPadding({.top = 16});
             cells.SetChildAlignment(engine::Alignment::UpperCenter);
         });
     return Attach<SafeAreaRectTransform>(Group({.name = "SafeArea", .children = {std::move(grid)}}));

@@ -1,27 +1,22 @@
 #pragma once
 
-#include "engine/core/Event.h"
 #include "foundation/utils/Poolable.h"
+#include "screens/cells/IngredientPortrait.h"
 
 #include <memory>
 
 namespace engine {
-class Image;
 class Object;
-class RawImage;
 } // namespace engine
 
 namespace morsel {
 
 struct IngredientData;
-class AddressableImage;
-class LevelContainer;
 
 // An owned ingredient on the equipped menu's selection page, highlighted while equipped. A
 // tap opens its details, which offer to equip it.
 //
-// Children: "IngredientImage" (an addressable image), "Background" with "Pattern",
-// "Highlight", "LevelContainer", and optionally "Notification"; the cell's own button calls
+// Children: those of an ingredient portrait, and "Highlight"; the cell's own button calls
 // OnButton.
 class IngredientSelectionCell : public Poolable
 {
@@ -40,13 +35,8 @@ public:
 
 private:
     std::shared_ptr<const IngredientData> m_ingredient;
-    AddressableImage* m_image = nullptr;
-    engine::Image* m_backgroundImage = nullptr;
-    engine::RawImage* m_patternImage = nullptr;
+    IngredientPortrait m_portrait;
     engine::Object* m_selectionHighlight = nullptr;
-    LevelContainer* m_levelContainer = nullptr;
-    engine::Object* m_notification = nullptr;
-    engine::Subscription m_click;
 };
 
 } // namespace morsel

@@ -14,14 +14,17 @@ public:
     explicit GameRestart(engine::Scene& scene) : m_scene(scene) {}
 
     void SetBuilder(std::function<void(engine::Scene&)> build) { m_build = std::move(build); }
-    // False when no builder was given: nothing will happen.
-    bool Request();
+    // False when no builder was given: nothing will happen. The first step, if any, runs when
+    // the frame is over, just before the scene is built anew, so that nothing of the old scene
+    // runs after it.
+    bool Request(std::function<void()> first = {});
 
     void OnFrame(engine::FramePhase phase) override;
 
 private:
     engine::Scene& m_scene;
     std::function<void(engine::Scene&)> m_build;
+    std::function<void()> m_first;
     bool m_requested = false;
 };
 
