@@ -7,8 +7,6 @@
 #include "foundation/presentation/UIManager.h"
 #include "progress/PlayerData.h"
 #include "progress/PlayerTutorial.h"
-#include "scene/GameScene.h"
-#include "scene/Stage.h"
 #include "support/GameScene.h"
 
 #include <gtest/gtest.h>
@@ -26,14 +24,11 @@ class BootedGame : public GameScene
 public:
     explicit BootedGame(int tutorialPhase = kPastTutorials)
     {
-        EXPECT_TRUE(morsel::PrepareStage(scene, MORSEL_TEST_ASSETS));
-        scene.Load(morsel::BuildGameScene);
-        services.PublisherRecord().Start({}); // at once, with neither consent
-        EXPECT_TRUE(RunUntilLoaded([] { return morsel::PlayerData::IsLoaded(); }));
+        EXPECT_TRUE(BootGame());
         // The first view opens a second after the boot: the phase is set before it.
         for (int phase = Tutorial().CurrentPhase(); phase < tutorialPhase; ++phase)
             Tutorial().NextPhase();
-        EXPECT_TRUE(RunUntilLoaded([this] { return ++m_framesAfterBoot > 90; }));
+        EXPECT_TRUE(RunPastBoot());
     }
 
     static constexpr int kPastTutorials = 3;
@@ -69,9 +64,6 @@ public:
         }
         return playing;
     }
-
-private:
-    int m_framesAfterBoot = 0;
 };
 
 } // namespace testing_support

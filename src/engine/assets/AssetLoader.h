@@ -28,6 +28,9 @@ public:
     void SetLabelFolder(std::string label, std::string folder);
     void SetLabelObjects(std::string label, std::vector<Weak<Object>> objects);
 
+    // Decodes on the main thread as loads start, for runs that must repeat exactly.
+    void SetSynchronous(bool synchronous) { m_worker.SetInline(synchronous); }
+
     AssetHandle LoadSprite(std::string_view address);
     AssetHandle LoadLabel(std::string_view label);
     // Pictures held by some handle right now.

@@ -16,6 +16,13 @@ BackgroundWorker::~BackgroundWorker()
 void BackgroundWorker::Post(Job job)
 {
     m_pending.fetch_add(1, std::memory_order_acq_rel);
+    if (m_inline) {
+        Finish finish = job();
+        std::lock_guard lock(m_mutex);
+        m_finished.push_back(std::move(finish));
+        m_ready.store(m_finished.size(), std::memory_order_release);
+        return;
+    }
     {
         std::lock_guard lock(m_mutex);
         m_jobs.push_back(std::move(job));

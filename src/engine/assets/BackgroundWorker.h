@@ -25,6 +25,9 @@ public:
     BackgroundWorker& operator=(const BackgroundWorker&) = delete;
 
     void Post(Job job);
+    // Runs each job on the caller's thread as it is posted, its finish still waiting for the
+    // next collection: the same order of events, but repeatable from one run to the next.
+    void SetInline(bool isInline) { m_inline = isInline; }
     // Main thread: runs the finishes of the jobs done; cheap when none is.
     void RunFinished();
     bool IsIdle() const { return m_pending.load(std::memory_order_acquire) == 0; }
@@ -40,6 +43,7 @@ private:
     std::atomic<std::size_t> m_ready{0};
     std::atomic<std::size_t> m_pending{0}; // posted and not yet finished
     bool m_stopping = false;
+    bool m_inline = false;
     std::thread m_thread;
 };
 

@@ -1,0 +1,313 @@
+#include "bot/Campaign.h"
+
+#include "engine/core/Object.h"
+#include "engine/platform/WallClock.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "foundation/content/LevelData.h"
+#include "foundation/presentation/UIManager.h"
+#include "foundation/presentation/UIView.h"
+#include "play/LevelManager.h"
+#include "progress/PlayerData.h"
+#include "progress/PlayerInfo.h"
+#include "screens/cells/WorldSelectionCell.h"
+#include "screens/widgets/Gift.h"
+
+#include <algorithm>
+#include <chrono>
+#include <fmt/format.h>
+#include <iostream>
+
+namespace playtest {
+namespace {
+
+// The popups that stand over everything else, and the button that moves each on.
+constexpr std::pair<std::string_view, std::string_view> kPopups[] = {
+    {"tutorial", "Button"},     {"congratulations", "Button"},   {"mission_notification", "Popup"},
+    {"reward", "Background"},   {"message_fail", "CloseButton"}, {"success", "ContinueButton"},
+    {"fail", "ContinueButton"}, {"message", "ConfirmButton"},    {"message_energy", "Background"},
+};
+
+// A player's pause between two taps on the same popup.
+constexpr float kBetweenTaps = 0.5f;
+
+// Virtual time without anything to do before the game counts as stuck.
+constexpr float kPatience = 120;
+
+bool IsInside(const engine::Object& object, const engine::Object& ancestor)
+{
+    for (const engine::Object* walk = &object; walk; walk = walk->Parent())
+        if (walk == &ancestor)
+            return true;
+    return false;
+}
+
+} // namespace
+
+Campaign::Campaign(Session& session, Options options)
+    : m_session(session), m_options(options), m_finger(session.host),
+      m_random(static_cast<std::mt19937::result_type>(options.seed))
+{
+}
+
+void Campaign::Note(std::string line)
+{
+    if (m_options.verbose)
+        std::cout << fmt::format("[{:8.1f}s] {}\n", m_virtualSeconds, line);
+    m_journal.push_back(std::move(line));
+}
+
+void Campaign::Wait(float seconds)
+{
+    m_session.Run(seconds);
+    m_virtualSeconds += seconds;
+}
+
+engine::Button* Campaign::Reachable(std::string_view view, std::string_view name) const
+{
+    const morsel::UIView* shown = morsel::UIManager::Instance()->GetView(view);
+    if (!shown)
+        return nullptr;
+    for (engine::Button* button : ReachableButtons(m_session.scene))
+        if (button->GetObject().Name() == name && IsInside(button->GetObject(), shown->GetObject()))
+            return button;
+    return nullptr;
+}
+
+bool Campaign::TapOutside(std::string_view view)
+{
+    const morsel::UIView* shown = morsel::UIManager::Instance()->GetView(view);
+    engine::Object* background = shown ? shown->GetObject().Find("Background") : nullptr;
+    if (!background)
+        return false;
+    // Down the screen's left edge, as a thumb taps beside a popup.
+    const auto corners = background->Rect().WorldCorners();
+    auto& events = m_session.scene.System<engine::EventSystem>();
+    for (float along = 0.05f; along < 1; along += 0.1f) {
+        const glm::vec2 point{corners[0].x + 10, corners[0].y + (corners[2].y - corners[0].y) * along};
+        if (events.Raycast(point) == background) {
+            m_finger.Tap(point);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Campaign::Press(std::string_view view, std::string_view name)
+{
+    if (name == "Background" && TapOutside(view))
+        return true;
+    engine::Button* button = Reachable(view, name);
+    if (!button)
+        return false;
+    m_finger.TapOn(button->GetObject());
+    m_virtualSeconds += 3 * engine::VirtualHost::kFrame;
+    return true;
+}
+
+bool Campaign::GoalReached() const
+{
+    const auto* info = morsel::PlayerData::Part<morsel::PlayerInfo>();
+    if (m_options.worlds > 0 && info && info->LastWorldIndex() >= m_options.worlds)
+        return true;
+    return m_sawCongratulations && m_wonHard;
+}
+
+bool Campaign::Play()
+{
+    float idle = 0;
+    while (!GoalReached()) {
+        if (m_session.scene.IsQuitRequested()) {
+            m_failure = "the game quit by itself";
+            return false;
+        }
+        if (Act()) {
+            idle = 0;
+            continue;
+        }
+        Wait(0.25f);
+        idle += 0.25f;
+        if (idle > kPatience) {
+            std::string open;
+            for (const auto& [view, button] : kPopups)
+                if (IsShown(view))
+                    open += fmt::format(" {}", view);
+            for (const char* view : {"home", "game", "level_selection", "world_selection"})
+                if (IsShown(view))
+                    open += fmt::format(" {}", view);
+            for (const char* view : {"tutorial", "message", "reward", "success", "fail", "message_fail"})
+                if (const morsel::UIView* found = morsel::UIManager::Instance()->GetView(view);
+                    found && found->IsOpened())
+                    open += fmt::format(" ({} opened)", view);
+            m_failure = fmt::format("nothing to do for {} s in level {} (shown:{}; {} pieces in the tray, {} "
+                                    "free cells, {} requests)",
+                                    kPatience, m_level, open, LookAtTray().size(), LookAtBoard().EmptyCount(),
+                                    LookAtRequests().size());
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Campaign::Act()
+{
+    for (const auto& [view, button] : kPopups) {
+        if (!IsShown(view))
+            continue;
+        if (view == "congratulations" && !m_sawCongratulations) {
+            m_sawCongratulations = true;
+            Note("congratulations");
+        }
+        if ((view == "success" || view == "fail") && Reachable(view, button)) {
+            const bool won = view == "success";
+            (won ? m_levelsWon : m_levelsLost)++;
+            if (won && m_playingHard)
+                m_wonHard = true;
+            Note(fmt::format("{} {}", won ? "won" : "lost", m_level));
+        }
+        if (view == "message_energy") {
+            if (Press(view, button))
+                return WaitForEnergy();
+        }
+        if (Press(view, button)) {
+            if (m_options.verbose)
+                Note(fmt::format("{}: {}", view, button));
+            Wait(kBetweenTaps);
+            return true;
+        }
+        if (view == "message" && Press(view, "Close"))
+            return true;
+    }
+    if (IsShown("game"))
+        return ActInLevel();
+    if (IsShown("level_selection"))
+        return ActInLevelSelection();
+    if (IsShown("world_selection"))
+        return ActInWorldSelection();
+    if (IsShown("home"))
+        return ActAtHome();
+    return false;
+}
+
+bool Campaign::ActInLevel()
+{
+    if (const auto& level = morsel::LevelManager::Instance()->CurrentLevel();
+        level && level->Name != m_level) {
+        m_level = level->Name;
+        Note(fmt::format("playing {}", m_level));
+    }
+    const SeenBoard board = LookAtBoard();
+    const std::vector<SeenPiece> tray = LookAtTray();
+    if (board.side == 0 || tray.empty())
+        return false;
+    const std::vector<SeenRequest> requests = LookAtRequests();
+    const Move move = ChooseCarefully(board, tray, requests, m_random);
+    if (move.kind == Move::Kind::Place) {
+        const bool placed = m_finger.PlacePiece(tray[static_cast<std::size_t>(move.piece)], move.target);
+        if (m_options.verbose) {
+            std::string seen;
+            for (const SeenCell& cell : board.cells)
+                seen += fmt::format("{}{}", cell.at.y == 0 ? " |" : " ", cell.id.empty() ? "." : cell.id);
+            seen += " requests:";
+            for (const SeenRequest& request : requests) {
+                seen += " [";
+                for (const SeenCell& cell : request.cells)
+                    seen += fmt::format(" {},{}={}", cell.at.x, cell.at.y, cell.id);
+                seen += " ]";
+            }
+            seen += " piece:";
+            for (const SeenCell& cell : tray[static_cast<std::size_t>(move.piece)].cells)
+                seen += fmt::format(" {},{}={}", cell.at.x, cell.at.y, cell.id);
+            Note(seen);
+        }
+        if (m_options.verbose)
+            Note(fmt::format("piece {} at {},{}: {}", move.piece, move.target.x, move.target.y,
+                             placed ? "placed" : "not placed"));
+        if (placed) {
+            ++m_turns;
+            m_triedMisfit = false;
+            return true;
+        }
+        return false; // not lifted: the board is still busy
+    }
+    // Nothing fits: empty the board, or, while the bin is out of reach, show the board a piece
+    // where it does not fit, as the lesson asks; that alone moves nothing on.
+    if (m_triedMisfit && Press("game", "BinButton")) {
+        Note(fmt::format("bin in {}", m_level));
+        ++m_turns;
+        m_triedMisfit = false;
+        Wait(0.5f);
+        return true;
+    }
+    m_triedMisfit = true;
+    m_finger.PlacePiece(tray.front(), {0, 0}, true);
+    Wait(0.5f);
+    return false;
+}
+
+bool Campaign::ActAtHome()
+{
+    return Press("home", "PlayButton");
+}
+
+bool Campaign::ActInLevelSelection()
+{
+    if (Press("level_selection", "PlayButton")) {
+        Note("start a level");
+        return true;
+    }
+    return Press("level_selection", "Background");
+}
+
+bool Campaign::ActInWorldSelection()
+{
+    const morsel::UIView* view = morsel::UIManager::Instance()->GetView("world_selection");
+    std::vector<morsel::WorldSelectionCell*> cells;
+    view->GetObject().GetComponentsInChildren(cells);
+    const std::vector<engine::Button*> reachable = ReachableButtons(m_session.scene);
+    auto canReach = [&](const engine::Object& object) {
+        return std::ranges::any_of(
+            reachable, [&](const engine::Button* button) { return &button->GetObject() == &object; });
+    };
+    // A closed gift on a finished world is opened first.
+    for (const morsel::WorldSelectionCell* cell : cells)
+        if (engine::Object* gift = cell->GetObject().Find("RewardButton");
+            gift && canReach(*gift) && !gift->Require<morsel::Gift>().IsOpen()) {
+            Note(fmt::format("open the gift of {}", cell->World()->Name));
+            m_finger.TapOn(*gift);
+            return true;
+        }
+    // Then the newest world open to the player, brought into view if need be.
+    const morsel::WorldSelectionCell* newest = nullptr;
+    const auto& worlds = morsel::LevelManager::Instance()->Worlds();
+    auto order = [&](const morsel::WorldSelectionCell* cell) {
+        return std::ranges::find(worlds, cell->World()) - worlds.begin();
+    };
+    for (const morsel::WorldSelectionCell* cell : cells)
+        if (cell->World() && cell->GetObject().Require<engine::Button>().Interactable() &&
+            (!newest || order(cell) > order(newest)))
+            newest = cell;
+    if (newest && newest->World() == morsel::LevelManager::Instance()->CurrentWorld())
+        return Press("world_selection", "CloseButton");
+    if (newest && canReach(newest->GetObject())) {
+        Note(fmt::format("choose the world {}", newest->World()->Name));
+        m_finger.TapOn(newest->GetObject());
+        return true;
+    }
+    return Press("world_selection", "RightButton");
+}
+
+bool Campaign::WaitForEnergy()
+{
+    // The game goes to the background while the energy refills.
+    m_session.host.SetFocus(false);
+    m_session.host.Frame();
+    m_session.services.Clock().Advance(std::chrono::minutes(30));
+    m_virtualSeconds += 1800;
+    m_session.host.SetFocus(true);
+    m_session.host.Frame();
+    Note("waited 30 minutes for energy");
+    return true;
+}
+
+} // namespace playtest

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "bot/Cook.h"
+#include "driver/Session.h"
+#include "driver/Touch.h"
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Button;
+} // namespace engine
+
+namespace playtest {
+
+// A player on a new save who goes through the whole game by touch: the first-run lesson, every
+// level of every world, the gifts, missions, baskets and menu on the way, energy waited out on
+// the clock, up to the congratulations, then a level of the hard mode. It looks at the screen
+// only (the views shown, the buttons a finger reaches, the board, tray and requests) and is
+// granted nothing.
+class Campaign
+{
+public:
+    struct Options
+    {
+        std::uint64_t seed = 1;
+        int worlds = 0; // stop once this many worlds are complete; 0 for the whole game
+        bool verbose = false;
+    };
+
+    Campaign(Session& session, Options options);
+
+    // Plays until the goal or a failure; the failure's description is kept.
+    bool Play();
+    const std::string& Failure() const { return m_failure; }
+    // What happened, a line per event of note.
+    const std::vector<std::string>& Journal() const { return m_journal; }
+    int LevelsWon() const { return m_levelsWon; }
+    int LevelsLost() const { return m_levelsLost; }
+    int Turns() const { return m_turns; }
+    double VirtualSeconds() const { return m_virtualSeconds; }
+
+private:
+    // One look at the screen and the action it calls for; false when nothing could be done.
+    bool Act();
+    bool ActInLevel();
+    bool ActAtHome();
+    bool ActInLevelSelection();
+    bool ActInWorldSelection();
+    bool WaitForEnergy();
+
+    engine::Button* Reachable(std::string_view view, std::string_view name) const;
+    bool Press(std::string_view view, std::string_view name);
+    // Taps a popup's background beside it, which closes it.
+    bool TapOutside(std::string_view view);
+    void Note(std::string line);
+    void Wait(float seconds);
+    bool GoalReached() const;
+
+    Session& m_session;
+    Options m_options;
+    Finger m_finger;
+    std::mt19937 m_random;
+    std::vector<std::string> m_journal;
+    std::string m_failure;
+    std::string m_level; // the level being played, by its name on the card
+    bool m_triedMisfit = false;
+    bool m_sawCongratulations = false;
+    bool m_playingHard = false;
+    bool m_wonHard = false;
+    int m_levelsWon = 0;
+    int m_levelsLost = 0;
+    int m_turns = 0;
+    double m_virtualSeconds = 0;
+};
+
+} // namespace playtest

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+namespace playtest {
+
+// What every command is given.
+struct Common
+{
+    std::filesystem::path assets;
+    std::uint64_t seed = 1;
+    bool verbose = false;
+};
+
+// Each returns the program's exit status, having printed what a failure needs to be replayed.
+int RunCampaign(const Common& common, int worlds);
+
+} // namespace playtest
