@@ -18,7 +18,6 @@
 #include "foundation/presentation/SoundManager.h"
 #include "foundation/presentation/UIManager.h"
 #include "foundation/utils/Pool.h"
-#include "play/Bullet.h"
 #include "play/ClientAnimation.h"
 #include "play/ClientEffect.h"
 #include "play/LevelManager.h"
@@ -471,20 +470,6 @@ void Client::PoolRelease()
     if (m_countdownContainer) {
         m_countdownContainer->SetLocalScale(glm::vec3(1));
         m_countdownContainer->GetObject().Require<engine::Image>().SetColor(m_calmBadgeColor);
-    }
-    ReturnShotsInFlight();
-}
-
-void Client::ReturnShotsInFlight()
-{
-    if (!m_attackCell)
-        return;
-    std::vector<Bullet*> shots;
-    m_attackCell->GetObject().GetComponentsInChildren(shots, true);
-    for (Bullet* shot : shots) {
-        engine::Tweens::Kill(shot->GetObject());
-        if (Pool* pool = Pool::Instance())
-            pool->PoolObject(*shot);
     }
 }
 

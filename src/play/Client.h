@@ -125,8 +125,6 @@ private:
     void ShowSatiety();
     // Under the parent of the client row, keeping its place, so that it outlives the slot.
     void MoveAboveRow(engine::Object& object) const;
-    // Shots of an attack cut short by the level's end go back to their pool with the client.
-    void ReturnShotsInFlight();
 
     AddressableImage* m_image = nullptr;
     engine::AspectRatioFitter* m_imageAspectRatio = nullptr;

@@ -1,5 +1,8 @@
 #include "play/ClientEffects.h"
 
+#include "engine/core/Object.h"
+#include "engine/tween/Tweens.h"
+#include "foundation/content/Constants.h"
 #include "foundation/presentation/ParticleManager.h"
 #include "foundation/presentation/SoundManager.h"
 #include "foundation/utils/ListUtils.h"
@@ -25,6 +28,7 @@ using CellList = Grid::CellList;
 
 constexpr float kBoardAttackWait = 0.5f;
 constexpr float kTrayAttackWait = 0.7f;
+constexpr float kThrowSeconds = 0.5f;       // the jump of a thrown obstacle onto its cell
 constexpr float kBulletDestroyDelay = 0.5f; // the ingredient shrinks once the bullet has landed
 
 // The first count cells of the shuffled list, or all of them in order for a count below 0.
@@ -35,6 +39,16 @@ CellList Pick(CellList candidates, int count)
     ListUtils::Shuffle(candidates);
     candidates.resize(std::min<std::size_t>(candidates.size(), static_cast<std::size_t>(count)));
     return candidates;
+}
+
+// Lands the thrown obstacle at the board's own inset size, whatever size it left the attacker
+// at, growing or shrinking to it during its jump.
+void GrowToCell(Ingredient& obstacle)
+{
+    engine::RectTransform& rect = obstacle.GetObject().Rect();
+    const auto inset = static_cast<float>(Constants::INGREDIENT_RECT_OFFSET);
+    engine::Tweens::SizeDeltaTo(rect, {-2 * inset, -2 * inset}, kThrowSeconds);
+    engine::Tweens::ScaleTo(rect, 1.0f, kThrowSeconds);
 }
 
 // Throws an obstacle from the attacker onto each cell; it lands with a puff of dust.
@@ -49,6 +63,7 @@ void Throw(Client& attacker, const std::shared_ptr<const IngredientData>& obstac
         obstacle->EnableTrail(true);
         attacker.AttackCell()->SetIngredient(obstacle);
         cell->SetIngredient(obstacle, AnimationType::JUMP, false, "obstacle_appear");
+        GrowToCell(*obstacle);
     }
 }
 

@@ -61,6 +61,17 @@ void Shape::OnCreate()
     m_initialGridSpacing = m_layout->Spacing().x;
 }
 
+// After every cell has found the board cell below it: a piece lights the cells it would land on,
+// and nothing while any of its cells is off the board, where it cannot land.
+void Shape::OnLateUpdate()
+{
+    if (!m_isDragging)
+        return;
+    bool overBoard = true;
+    ForEachCell([&overBoard](const ShapeCell& cell) { overBoard = overBoard && cell.BelowCell(); });
+    ForEachCell([overBoard](ShapeCell& cell) { cell.LightBelowCell(overBoard); });
+}
+
 engine::RectTransform& Shape::GetRectTransform() const
 {
     return GetObject().Rect();

@@ -44,6 +44,7 @@ public:
     std::int32_t MaxIngredients() const { return m_maxIngredients; }
 
     void OnCreate() override;
+    void OnLateUpdate() override;
 
     // Builds the cells at a rotation of 0, 90, 180 or 270 degrees. Their records come from the
     // list when one is given, one per cell in order, else from a fresh choice of the supply.

@@ -64,7 +64,8 @@ void ShapeCell::ResetBelowCell()
     m_belowCell.Reset();
 }
 
-// The board cell under the cell's centre, on the ray layer of the board only.
+// The board cell under the cell's centre, on the ray layer of the board only. Lighting it is left
+// to the piece, which knows whether all of its cells have one.
 void ShapeCell::FindBelowCell()
 {
     const glm::vec3 centre = GetObject().Rect().Position();
@@ -74,13 +75,19 @@ void ShapeCell::FindBelowCell()
         return;
     }
     GridCell* cell = hit->GetObject().GetComponent<GridCell>();
-    if (!cell)
-        return;
-    if (cell == m_belowCell.Get() && cell->IsHighlighted())
+    if (!cell || cell == m_belowCell.Get())
         return;
     ResetBelowCell();
     m_belowCell = cell;
-    cell->SetHighlighted(true, CanTransferIngredient());
+}
+
+// The answer is taken when the cell becomes the one below and kept while it stays there.
+void ShapeCell::LightBelowCell(bool lit)
+{
+    GridCell* below = m_belowCell.Get();
+    if (!below || below->IsHighlighted() == lit)
+        return;
+    below->SetHighlighted(lit, lit && CanTransferIngredient());
 }
 
 bool ShapeCell::CanTransferIngredient() const

@@ -15,8 +15,8 @@ class GridCell;
 class Ingredient;
 
 // One cell of a piece, carrying one ingredient. While its piece is dragged it finds the board
-// cell under it every frame and lights it with whether it may drop there. A client's attack
-// cell is one too.
+// cell under it every frame; the piece then has it lit with whether it may drop there. A
+// client's attack cell is one too.
 // Children: "Background" (Image), "Outline" (Image).
 class ShapeCell final : public engine::Component
 {
@@ -50,6 +50,8 @@ public:
 private:
     friend class Shape;
     void FindBelowCell();
+    // Lights the board cell below with the placement answer, or lets it rest.
+    void LightBelowCell(bool lit);
 
     bool m_isDragging = false;
     engine::Weak<GridCell> m_belowCell;

@@ -340,8 +340,10 @@ void GameView::OnIngredientEffectApplied(const std::string& ingredientId, Ingred
         dynamic_cast<IngredientNotification*>(Pool::Instance()->GetObject("ingredient_notification"));
     if (!notice)
         return;
-    notice->GetObject().SetParent(&m_notificationsContainer->GetObject());
+    // Reset first and joined as it stands: setting its place after joining would undo the place
+    // the container's layout gives it beside the notices already on screen.
     TransformUtils::Reset(notice->Rect());
+    notice->GetObject().SetParent(&m_notificationsContainer->GetObject(), false);
     notice->Setup(ingredientId, type, description);
 }
 

@@ -143,6 +143,14 @@ TEST_F(ClientEffectsTest, ThrownObstaclesLandWithDustAndAreHeardOnce)
     EXPECT_EQ(EffectsOn(0, 0, "obstacle_appear"), 0) << "the dust waits for the landing";
     EXPECT_TRUE(game.RunUntil([] { return EffectsOn(0, 2, "obstacle_appear") > 0; }, 0.6f));
     EXPECT_EQ(EffectsOn(0, 0, "obstacle_appear") + EffectsOn(0, 1, "obstacle_appear"), 2);
+    game.Frames(2);
+    for (int y = 0; y < 3; ++y) {
+        const engine::RectTransform& landed = LevelInPlay::Cell(0, y).GetIngredient()->GetObject().Rect();
+        const glm::vec2 inset = LevelInPlay::Cell(0, y).GetObject().Rect().Size() - glm::vec2(30);
+        EXPECT_NEAR(landed.Size().x, inset.x, 0.5f) << "it takes the board's size, not the thrower's";
+        EXPECT_NEAR(landed.Size().y, inset.y, 0.5f);
+        EXPECT_NEAR(landed.LocalScale().x, 1, 1e-3f);
+    }
 }
 
 TEST_F(ClientEffectsTest, TakingATurnNeedsATurnLeft)

@@ -152,11 +152,7 @@ TEST_F(ShapeTest, TheCellsLitUnderADraggedPieceAreTheCellsItLandsOn)
     board.game.host.MoveTo(finger);
     board.game.host.Frame();
     board.game.host.Frame();
-    std::set<std::pair<int, int>> lit;
-    for (int x = 0; x < board.Board().Width(); ++x)
-        for (int y = 0; y < board.Board().Height(); ++y)
-            if (board.Board().Cell(x, y)->IsHighlighted())
-                lit.insert({x, y});
+    const std::set<std::pair<int, int>> lit = BoardScene::LitCells();
     EXPECT_EQ(lit.size(), 4u) << "no cell of the piece falls into a gap";
 
     board.game.host.Release(finger);
@@ -168,21 +164,30 @@ TEST_F(ShapeTest, TheCellsLitUnderADraggedPieceAreTheCellsItLandsOn)
     EXPECT_EQ(Haptics(), 2u) << "and the drop";
 }
 
-TEST_F(ShapeTest, ARefusedDropSlidesBackAndCostsNothing)
+// A domino lying flat, its first cell over (3, 0) or (2, 0) of the 4 x 4 board.
+TEST_F(ShapeTest, APieceHangingOffTheBoardLightsNothingAndSlidesBackForFree)
 {
     Shape& piece = board.PutInTray(2, "Domino", Records({"bread", "bread"}));
     const glm::vec3 home = piece.GetObject().Rect().Position();
     const int turns = TurnsLeft();
-    board.DragTrayPiece(2, {3, 0}); // its second cell would hang off the board
+    const glm::vec2 onBoard = board.HoverTrayPiece(2, {2, 0});
+    EXPECT_EQ(BoardScene::LitCells(), (std::set<std::pair<int, int>>{{2, 0}, {3, 0}}));
+    // One cell along, its second cell hangs off the board.
+    const glm::vec2 finger = onBoard + BoardScene::BoardPoint({3, 0}) - BoardScene::BoardPoint({2, 0});
+    board.game.host.MoveTo(finger);
+    board.game.host.Frame();
+    board.game.host.Frame();
+    EXPECT_TRUE(BoardScene::LitCells().empty()) << "it cannot land there, so nothing is lit";
+
+    board.game.host.Release(finger);
+    board.game.host.Frame();
     EXPECT_TRUE(board.Board().GetIngredientCells().empty());
     EXPECT_EQ(TurnsLeft(), turns);
     EXPECT_FALSE(LevelManager::Instance()->IsDragging());
     board.game.Run(0.3f);
     EXPECT_EQ(piece.GetObject().Parent(), &board.Tray().Cells().at(2)->GetObject());
     EXPECT_NEAR(glm::distance(piece.GetObject().Rect().Position(), home), 0, 0.5f);
-    for (int x = 0; x < 4; ++x)
-        for (int y = 0; y < 4; ++y)
-            EXPECT_FALSE(board.Board().Cell(x, y)->IsHighlighted());
+    EXPECT_TRUE(BoardScene::LitCells().empty());
 }
 
 TEST_F(ShapeTest, ADragIsIgnoredWhileInputIsOffOrAnotherPieceIsDragged)

@@ -114,6 +114,14 @@ TEST_F(GameViewTest, TheBinAsksFirstDoesNothingDuringATurnAndSpendsATurnWhenConf
     EXPECT_TRUE(level.UsedBin());
 }
 
+// Whether two objects' rectangles share any part of the screen.
+bool Overlap(const engine::Object& a, const engine::Object& b)
+{
+    const auto one = a.Rect().WorldCorners();
+    const auto two = b.Rect().WorldCorners();
+    return one[0].x < two[2].x && two[0].x < one[2].x && one[0].y < two[2].y && two[0].y < one[2].y;
+}
+
 TEST_F(GameViewTest, EachFiredEffectSlidesItsOwnNoticeInForTwoSecondsAndAHalf)
 {
     OpenLevel();
@@ -121,8 +129,16 @@ TEST_F(GameViewTest, EachFiredEffectSlidesItsOwnNoticeInForTwoSecondsAndAHalf)
     IngredientEffect::OnEffectApplied.Raise("01_bread", IngredientType::CEREAL, "+1 turn");
     IngredientEffect::OnEffectApplied.Raise("02_tomato", IngredientType::PLANT, "Cooldown reset");
     game.Frames(1);
-    EXPECT_EQ(notices.ChildCount(), 2u);
-    game.Run(2.3f);
+    ASSERT_EQ(notices.ChildCount(), 2u);
+    game.Run(0.3f);
+    // Side by side, and clear of the board.
+    const engine::Object& first = notices.Child(0).Get("Content");
+    const engine::Object& second = notices.Child(1).Get("Content");
+    const engine::Object& board = root.Get("SafeArea/Table/Board");
+    EXPECT_FALSE(Overlap(first, second));
+    EXPECT_FALSE(Overlap(first, board));
+    EXPECT_FALSE(Overlap(second, board));
+    game.Run(2.0f);
     EXPECT_EQ(notices.ChildCount(), 2u);
     game.Run(0.2f);
     EXPECT_EQ(notices.ChildCount(), 0u) << "both back in their pool";

@@ -33,6 +33,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -102,24 +103,51 @@ public:
     // place lands over the board cell (x, y), aimed from what the screen shows; then releases.
     void DragTrayPiece(std::size_t slot, glm::ivec2 cell)
     {
+        const glm::vec2 finger = HoverTrayPiece(slot, cell);
+        game.host.Release(finger);
+        game.host.Frame();
+    }
+
+    // Picks a tray piece up and holds it with its first cell over a board cell, which may lie off
+    // the board; answers where the finger rests.
+    glm::vec2 HoverTrayPiece(std::size_t slot, glm::ivec2 cell)
+    {
         const glm::vec2 start = Centre(Tray().Cells().at(slot)->GetObject());
         morsel::Shape* piece = Tray().Cells().at(slot)->GetShape();
-        ASSERT_NE(piece, nullptr);
+        EXPECT_NE(piece, nullptr);
+        if (!piece)
+            return start;
         game.host.Press(start);
         game.host.Frame();
         game.host.MoveTo(start + glm::vec2(0, 40));
         game.host.Frame();
         const morsel::ShapeCell* first = FirstCell(*piece);
-        ASSERT_NE(first, nullptr);
         const glm::vec2 finger = start + glm::vec2(0, 40);
-        const glm::vec2 target =
-            finger + (Centre(Board().Cell(cell.x, cell.y)->GetObject()) - Centre(first->GetObject()));
+        const glm::vec2 target = finger + (BoardPoint(cell) - Centre(first->GetObject()));
         for (int i = 1; i <= 6; ++i) {
             game.host.MoveTo(finger + (target - finger) * (static_cast<float>(i) / 6));
             game.host.Frame();
         }
-        game.host.Release(target);
-        game.host.Frame();
+        return target;
+    }
+
+    // The middle of a board cell on screen, or where it would be past the board's edge.
+    static glm::vec2 BoardPoint(glm::ivec2 cell)
+    {
+        const glm::vec2 origin = Centre(Board().Cell(0, 0)->GetObject());
+        const glm::vec2 step = Centre(Board().Cell(1, 1)->GetObject()) - origin;
+        return origin + step * glm::vec2(cell);
+    }
+
+    // The board cells lit under a dragged piece.
+    static std::set<std::pair<int, int>> LitCells()
+    {
+        std::set<std::pair<int, int>> lit;
+        for (int x = 0; x < Board().Width(); ++x)
+            for (int y = 0; y < Board().Height(); ++y)
+                if (Board().Cell(x, y)->IsHighlighted())
+                    lit.insert({x, y});
+        return lit;
     }
 
     // A template of the tray, request or hard request list, by name.

@@ -96,11 +96,12 @@ Node Table()
     });
 }
 
-// Effect notices stack down the left edge, each sliding in from outside it.
+// Effect notices stack up from the table at the left edge, over the clients rather than the
+// board, each sliding in from outside the screen.
 Node Notifications()
 {
     return Dressed(
-        Group({.name = "NotificationsContainer", .place = At(Anchor::TopLeft, {0, -850}, {400, 600})}),
+        Group({.name = "NotificationsContainer", .place = At(Anchor::TopLeft, {0, -430}, {400, 400})}),
         [](engine::Object& object) {
             auto& column = object.AddComponent<engine::VerticalLayoutGroup>();
             column.SetSpacing(16);
@@ -108,7 +109,7 @@ Node Notifications()
             column.SetControlsChildSize(1, false);
             column.SetForcesExpand(0, false);
             column.SetForcesExpand(1, false);
-            column.SetChildAlignment(engine::Alignment::UpperLeft);
+            column.SetChildAlignment(engine::Alignment::LowerLeft);
         });
 }
 

@@ -1,6 +1,7 @@
 #include "scene/layouts/MessageFailLayout.h"
 
 #include "engine/core/Object.h"
+#include "engine/ui/Label.h"
 #include "scene/kit/Widgets.h"
 #include "scene/layouts/PopupFrame.h"
 #include "screens/MessageFailView.h"
@@ -13,7 +14,7 @@ engine::Object& BuildMessageFailLayout(engine::Object& canvas)
 {
     engine::Object& root = Build(
         canvas,
-        PopupFrame("MessageFail", {900, 1000},
+        PopupFrame("MessageFail", {900, 960},
                    {
                        Picture({.name = "Hourglass",
                                 .place = At(Anchor::Top, {0, 70}, {200, 200}),
@@ -22,18 +23,23 @@ engine::Object& BuildMessageFailLayout(engine::Object& canvas)
                        Button({.name = "CloseButton",
                                .place = At(Anchor::TopRight, {30, 30}, {120, 120}),
                                .style = ButtonStyle::Close}),
-                       Text({.name = "Text", .place = Fill(70, 560, 70, 170), .kind = TextKind::Heading}),
+                       Text({.name = "Text", .place = Fill(70, 470, 70, 290), .kind = TextKind::Heading}),
                        Button({.name = "VideoButton",
-                               .place = At(Anchor::Bottom, {0, 260}, {720, 150}),
+                               .place = At(Anchor::Bottom, {0, 290}, {760, 150}),
                                .style = ButtonStyle::Blue,
                                .key = "MessageFail.Video",
                                .icon = "Icons/video"}),
                        Button({.name = "DiamondButton",
-                               .place = At(Anchor::Bottom, {0, 70}, {720, 150}),
+                               .place = At(Anchor::Bottom, {0, 70}, {760, 180}),
                                .style = ButtonStyle::Purple,
                                .text = " ",
                                .icon = "Icons/diamond"}),
                    }));
+    // The price line is long: it takes two lines rather than shrinking to fit one.
+    auto& price = root.Get<engine::Label>("Popup/DiamondButton/Text");
+    engine::TextStyle style = price.Style();
+    style.wrap = true;
+    price.SetStyle(style);
     auto& view = root.AddComponent<MessageFailView>();
     view.SetViewId("message_fail");
     view.SetFadingTime(theme::kViewFade);
