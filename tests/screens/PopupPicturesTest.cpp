@@ -76,6 +76,7 @@ void Shoot(ScreenScene& scene, const std::string& tag)
     }
     // During a level the client popup is shorter, without its card, and no ingredient can be
     // equipped.
+    morsel::GameManager::Instance()->SetIngredientEquippable(false);
     scene.Show("game", std::shared_ptr<const morsel::LevelData>(
                            morsel::LevelManager::Instance()->Worlds().front()->Levels.front()));
     for (const Shot& shot :

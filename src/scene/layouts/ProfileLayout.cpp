@@ -43,7 +43,7 @@ engine::Object& BuildProfileLayout(engine::Object& canvas)
                   "Profile", {980, 1640}, "Profile.Title",
                   {
                       Picture({.name = "ProfileImage",
-                               .place = At(Anchor::Top, {0, -130}, {330, 330}),
+                               .place = At(Anchor::Top, {0, -120}, {300, 300}),
                                .sprite = "UI/circle",
                                .color = theme::kPlum,
                                .children = {Picture({.name = "Back",
@@ -52,7 +52,7 @@ engine::Object& BuildProfileLayout(engine::Object& canvas)
                                                      .color = theme::kSky}),
                                             parts::AddressablePicture("Image", Fill(24))}}),
                       Text({.name = "NameTitle",
-                            .place = At(Anchor::Top, {0, -455}, {700, 44}),
+                            .place = At(Anchor::Top, {0, -444}, {700, 44}),
                             .key = "Profile.Name",
                             .kind = TextKind::Small,
                             .color = theme::kPlumSoft,
