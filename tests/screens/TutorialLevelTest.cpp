@@ -7,8 +7,12 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <random>
+#include <thread>
 
 using namespace morsel;
 using testing_support::LevelScene;
@@ -18,7 +22,8 @@ namespace {
 // The first-run level as a new player meets it: booted in the first phase, with its overlay.
 struct TutorialLevel : LevelScene
 {
-    explicit TutorialLevel(engine::ScreenInfo screen = {}) : LevelScene(0, screen)
+    explicit TutorialLevel(engine::ScreenInfo screen = {}, const std::string& language = "en")
+        : LevelScene(0, screen, language)
     {
         EXPECT_TRUE(RunUntil([] { return Levels().CanPlay() && OverlayOpen(); }, 20));
     }
@@ -39,11 +44,14 @@ struct TutorialLevel : LevelScene
         host.Tap(Middle(object.Rect()));
         Run(0.3f);
     }
-    // Taps the overlay until it closes, the whole of each message read first.
-    void ReadOverlay()
+    // Taps the overlay until it closes, the whole of each message read first and handed to the
+    // look.
+    void ReadOverlay(const std::function<void()>& look = {})
     {
         for (int tap = 0; tap < 40 && OverlayOpen(); ++tap) {
             Run(3);
+            if (look)
+                look();
             Tap(OverlayAt("Button"));
         }
         Run(0.5f);
@@ -94,53 +102,62 @@ struct Drop
 };
 
 // A player who drags pieces onto the board at random, now and then where they do not fit,
-// and empties the board now and then once the bin is out, plays the first-run level to its
-// end whatever the draws: no board leaves them without a way on.
+// and empties the board now and then once the bin is out. It reads each overlay through, after
+// handing it to the look, and stops at the end of the level or after the given number of plays;
+// false when it found itself with no way on.
+bool PlayAtRandom(TutorialLevel& game, unsigned seed, int plays, const std::function<void()>& look = {})
+{
+    std::mt19937 draws(seed);
+    const auto chance = [&draws](int percent) {
+        return std::uniform_int_distribution<int>(0, 99)(draws) < percent;
+    };
+    for (int play = 0; play < plays && !UIManager::Instance()->GetView("success")->IsOpened(); ++play) {
+        if (TutorialLevel::OverlayOpen()) {
+            game.ReadOverlay(look);
+            continue;
+        }
+        if (!game.RunUntil([] { return LevelScene::Levels().CanPlay() || TutorialLevel::OverlayOpen(); },
+                           30) ||
+            TutorialLevel::OverlayOpen())
+            continue;
+        std::vector<Drop> fitting;
+        std::vector<Drop> anywhere;
+        const auto& shapes = BottomContainer::Instance()->Shapes();
+        for (std::size_t slot = 0; slot < shapes.size(); ++slot)
+            for (int x = 0; x < LevelScene::Board().Width(); ++x)
+                for (int y = 0; y < LevelScene::Board().Height(); ++y)
+                    if (const Shape* piece = shapes[slot].Get()) {
+                        anywhere.push_back({slot, {x, y}});
+                        if (FitsAt(*piece, {x, y}))
+                            fitting.push_back({slot, {x, y}});
+                    }
+        const bool waitsForRefusal = TutorialLevel::Tutorial().CurrentStepIndex() == 7;
+        if (fitting.empty() && !TutorialLevel::BinShown() && !waitsForRefusal) {
+            ADD_FAILURE() << "stuck at step " << TutorialLevel::Tutorial().CurrentStepIndex();
+            return false;
+        }
+        if (TutorialLevel::BinShown() && (fitting.empty() || chance(10))) {
+            game.Tap(TutorialLevel::GameAt("SafeArea/Table/BinButton"));
+            game.Tap(UIManager::Instance()->GetView("message")->GetObject().Get(
+                "Popup/BottomButtons/ConfirmButtonContainer/ConfirmButton"));
+            continue;
+        }
+        const std::vector<Drop>& from = fitting.empty() || chance(20) ? anywhere : fitting;
+        const Drop drop = from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(draws)];
+        game.DragPieceTo(drop.slot, drop.at);
+        game.Run(0.3f);
+    }
+    return true;
+}
+
+// Whatever the draws, no board leaves that player without a way on, and the level ends.
 TEST(TutorialLevelTest, RandomPlaysAlwaysReachTheEndOfTheLevel)
 {
     for (unsigned seed = 1; seed <= 20; ++seed) {
         SCOPED_TRACE(seed);
         TutorialLevel game;
-        std::mt19937 draws(seed);
-        const auto chance = [&draws](int percent) {
-            return std::uniform_int_distribution<int>(0, 99)(draws) < percent;
-        };
-        int actions = 0;
-        for (; actions < 200 && !UIManager::Instance()->GetView("success")->IsOpened(); ++actions) {
-            if (TutorialLevel::OverlayOpen()) {
-                game.ReadOverlay();
-                continue;
-            }
-            if (!game.RunUntil([] { return LevelScene::Levels().CanPlay() || TutorialLevel::OverlayOpen(); },
-                               30) ||
-                TutorialLevel::OverlayOpen())
-                continue;
-            std::vector<Drop> fitting;
-            std::vector<Drop> anywhere;
-            const auto& shapes = BottomContainer::Instance()->Shapes();
-            for (std::size_t slot = 0; slot < shapes.size(); ++slot)
-                for (int x = 0; x < LevelScene::Board().Width(); ++x)
-                    for (int y = 0; y < LevelScene::Board().Height(); ++y)
-                        if (const Shape* piece = shapes[slot].Get()) {
-                            anywhere.push_back({slot, {x, y}});
-                            if (FitsAt(*piece, {x, y}))
-                                fitting.push_back({slot, {x, y}});
-                        }
-            const bool waitsForRefusal = TutorialLevel::Tutorial().CurrentStepIndex() == 7;
-            ASSERT_TRUE(!fitting.empty() || TutorialLevel::BinShown() || waitsForRefusal)
-                << "stuck at step " << TutorialLevel::Tutorial().CurrentStepIndex();
-            if (TutorialLevel::BinShown() && (fitting.empty() || chance(10))) {
-                game.Tap(TutorialLevel::GameAt("SafeArea/Table/BinButton"));
-                game.Tap(UIManager::Instance()->GetView("message")->GetObject().Get(
-                    "Popup/BottomButtons/ConfirmButtonContainer/ConfirmButton"));
-                continue;
-            }
-            const std::vector<Drop>& from = fitting.empty() || chance(20) ? anywhere : fitting;
-            const Drop drop = from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(draws)];
-            game.DragPieceTo(drop.slot, drop.at);
-            game.Run(0.3f);
-        }
-        EXPECT_TRUE(UIManager::Instance()->GetView("success")->IsOpened()) << "after " << actions << " plays";
+        ASSERT_TRUE(PlayAtRandom(game, seed, 200));
+        EXPECT_TRUE(UIManager::Instance()->GetView("success")->IsOpened());
         game.Run(2);
         EXPECT_EQ(TutorialLevel::Tutorial().CurrentPhase(), 1);
     }
@@ -239,6 +256,41 @@ TEST(TutorialLevelTest, EachStepsHoleCoversItsElementAndItsMessageKeepsClearAtEv
                 << holeMin.y << " " << holeMax.x << "," << holeMax.y;
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// Each step of the first-run level as the player meets it, at every shape and in both
+// languages, drawn into the temporary folder to be looked at. Slow, and only for looking: run
+// it with --gtest_also_run_disabled_tests.
+TEST(TutorialLevelPictures, DISABLED_EachStepAtEveryShapeInBothLanguages)
+{
+    const std::array<std::pair<const char*, engine::ScreenInfo>, 3> shapes{{
+        {"9x16", engine::ScreenInfo{}},
+        {"9x21-notch", engine::ScreenInfo{.width = 1080, .height = 2520, .safeArea = {0, 90, 1080, 2310}}},
+        {"3x4", engine::ScreenInfo{.width = 1080, .height = 1440, .safeArea = {0, 0, 1080, 1440}}},
+    }};
+    const auto folder = std::filesystem::temp_directory_path() / "morsel-tutorial";
+    std::filesystem::create_directories(folder);
+    for (const auto& [name, screen] : shapes)
+        for (const char* language : {"en", "fr"}) {
+            TutorialLevel game(screen, language);
+            int shown = -1;
+            PlayAtRandom(game, 1, 200, [&] {
+                const int step = TutorialLevel::Tutorial().CurrentStepIndex();
+                if (step == shown)
+                    return;
+                shown = step;
+                for (int frame = 0; frame < 40; ++frame) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                    game.host.Frame();
+                }
+                game.host.Picture(
+                    (folder / fmt::format("step{:02}-{}-{}.png", step, name, language)).string());
+            });
+        }
 }
 
 } // namespace

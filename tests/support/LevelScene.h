@@ -40,8 +40,11 @@ class LevelScene : public GameScene
 {
 public:
     // Past every tutorial unless told otherwise: the home screen's would stop the game's time.
-    explicit LevelScene(int tutorialPhase = 3, engine::ScreenInfo screen = {}) : GameScene(screen)
+    explicit LevelScene(int tutorialPhase = 3, engine::ScreenInfo screen = {},
+                        const std::string& language = "en")
+        : GameScene(screen)
     {
+        services.Device().SetLanguage(language);
         store.SetString(
             "playerTutorial",
             fmt::format(R"({{"WorldChanged":false,"ShownCongratulations":false,"CurrentPhase":{}}})",

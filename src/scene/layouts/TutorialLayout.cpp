@@ -49,7 +49,7 @@ Node Placeholders()
                                 Spot("ClientLeft", At(Anchor::TopLeft, {5, -170}, {530, 690})),
                                 Spot("ClientLeftDrop", At(Anchor::TopLeft, {5, -500}, {530, 360})),
                                 Spot("Grid", At(Anchor::Bottom, {0, 282}, {750, 750})),
-                                Spot("Bin", At(Anchor::BottomRight, {-10, 400}, {180, 200})),
+                                Spot("Bin", At(Anchor::BottomRight, {-10, 305}, {190, 210})),
                                 Spot("BottomContainer", Band(Anchor::Bottom, 290, 20, 15)),
                                 Spot("HomeMenu", At(Anchor::BottomLeft, {20, 30}, {330, 250})),
                                 Spot("HomeShop", At(Anchor::BottomRight, {-20, 30}, {330, 250})),
@@ -63,7 +63,7 @@ Node Placeholders()
                  Group({.name = "Messages",
                         .children =
                             {
-                                Spot("Top", At(Anchor::Top, {0, 0}, kMessageSize)),
+                                Spot("Top", At(Anchor::Bottom, {0, 1034}, kMessageSize)),
                                 Spot("Middle", At(Anchor::Center, {0, 0}, kMessageSize)),
                                 Spot("Bottom", At(Anchor::Bottom, {0, 10}, kMessageSize)),
                             }}),
