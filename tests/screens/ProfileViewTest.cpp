@@ -90,6 +90,20 @@ TEST_F(ProfileViewTest, BuyingAPictureSpendsItsPriceSelectsItAndLiftsItsLock)
     EXPECT_EQ(game.services.HapticsRecord().Played().size(), haptics) << "the chosen picture ignores a tap";
 }
 
+TEST_F(ProfileViewTest, APictureGrantedElsewhereLosesItsLockAtTheNextOpening)
+{
+    Open();
+    morsel::ProfileCell* cell = CellPricedIn(CurrencyType::DIAMOND);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_TRUE(cell->GetObject().Get("LockIcon").ActiveSelf());
+    morsel::UIManager::Instance()->CloseView("profile");
+    game.Run(0.6f);
+    morsel::PlayerData::Part<morsel::PlayerCollection>()->GetProfile(cell->Data()->Id);
+    Open();
+    EXPECT_FALSE(cell->GetObject().Get("LockIcon").ActiveSelf());
+    EXPECT_FALSE(cell->GetObject().Get("Mask/LockOverlay").ActiveSelf());
+}
+
 TEST_F(ProfileViewTest, ANameIsTrimmedAndOnlyANewOneIsKept)
 {
     Open();

@@ -119,16 +119,28 @@ TEST_F(WorldSelectionViewTest, AfterAWorldIsWonOnlyItsGiftReactsThenTheCarouselG
 TEST_F(WorldSelectionViewTest, AGuidedOpeningWithNoGiftLeftToClaimEndsTheGuidedState)
 {
     FinishFirstWorld();
-    PlayerData::Part<PlayerRewards>()->GetWorldReward(*LevelManager::Instance()->Worlds().front());
-    tutorial.SetWorldChanged(true);
-    morsel::UIManager::Instance()->OpenViewAdditive("world_selection");
-    ASSERT_TRUE(game.RunUntil([] { return ScreenScene::IsShown("world_selection"); }, 3));
-    EXPECT_FALSE(tutorial.WorldChanged());
-    EXPECT_NE(game.store.GetString("playerTutorial").find(R"("WorldChanged":false)"), std::string::npos)
-        << "saved";
-    EXPECT_FLOAT_EQ(Alpha("Popup/ButtonsContainer"), 1);
-    EXPECT_TRUE(Carousel().IsDragEnabled());
-    EXPECT_TRUE(ScreenScene::At("world_selection", "Popup/CloseButton").ActiveSelf());
+    const std::string won = info.CompletedLevels().back();
+    for (const char* why : {"a level renamed since it was won", "the gift claimed already"}) {
+        if (std::string_view(why).starts_with("a level")) {
+            info.CompletedLevels().back() = "renamed";
+        } else {
+            info.CompletedLevels().back() = won;
+            PlayerData::Part<PlayerRewards>()->GetWorldReward(*LevelManager::Instance()->Worlds().front());
+            ASSERT_TRUE(game.DismissReward());
+        }
+        tutorial.SetWorldChanged(true);
+        game.store.SetString("playerTutorial", "");
+        morsel::UIManager::Instance()->OpenViewAdditive("world_selection");
+        ASSERT_TRUE(game.RunUntil([] { return ScreenScene::IsShown("world_selection"); }, 3)) << why;
+        EXPECT_FALSE(tutorial.WorldChanged()) << why;
+        EXPECT_NE(game.store.GetString("playerTutorial").find(R"("WorldChanged":false)"), std::string::npos)
+            << why << ": saved";
+        EXPECT_FLOAT_EQ(Alpha("Popup/ButtonsContainer"), 1) << why;
+        EXPECT_TRUE(Carousel().IsDragEnabled()) << why;
+        EXPECT_TRUE(ScreenScene::At("world_selection", "Popup/CloseButton").ActiveSelf()) << why;
+        morsel::UIManager::Instance()->CloseView("world_selection");
+        game.Run(0.6f);
+    }
 }
 
 TEST_F(WorldSelectionViewTest, AfterTheLastWorldTheArrowsAndTheWaysOutComeBackWithoutAScroll)
