@@ -195,6 +195,12 @@ def main():
     worded = [m["id"] for m in missions
               if re.search(r"[0-9{]", "".join(texts.get("Mission.Description." + m["id"], {}).values()))]
     report.line(not worded, f"mission texts naming an amount: {worded}")
+    # Keys the code names as they stand; a prefix that the content completes ends with a dot.
+    written = set()
+    for source in (ROOT / "src").rglob("*.cpp"):
+        written |= set(re.findall(r'"([A-Z][A-Za-z]+(?:\.[A-Za-z0-9_]+)+)"', source.read_text(encoding="utf-8")))
+    unknown = sorted(k for k in written if k.split(".")[0] in {k2.split(".")[0] for k2 in texts} and k not in texts)
+    report.line(not unknown, f"keys the code names that no sheet has: {unknown}")
     robot = next((p for p in profiles if p["id"] == "03_robot"), None)
     report.line(len(profiles) >= 10, f"{len(profiles)} profile pictures")
     report.line(robot is not None and not robot["cost"] and not robot["currencyType"] and not robot["unlocked"],
