@@ -41,6 +41,9 @@ TRAY_TEMPLATE = Path("src/scene/templates/PieceTemplates.cpp")
 # The estimate's assumptions of how a player plays, from watching levels played by hand.
 SECONDS_PER_TURN = 5.5  # a look, a drag and the turn's own animations
 EXTRA_TURNS_PER_REQUEST = 0.6  # pieces that do not fit at once, and attacks undone
+# With a single type every piece already holds a request, and often two at once, as the
+# play-testing bot's runs of the first levels show.
+SINGLE_TYPE_TURNS_PER_REQUEST = 0.9
 
 
 def data(name):
@@ -92,7 +95,8 @@ def level_turns(level, clients, type_level, cells):
         kinds = min(client["ingredientsPerRequest"], len(types))
         bonus = kinds * sum(type_level(t) - 1 for t in types) / len(types)
         requests = math.ceil(client["hunger"] / (cells + bonus))
-        turns += count * requests * (kinds + EXTRA_TURNS_PER_REQUEST)
+        per_request = kinds + EXTRA_TURNS_PER_REQUEST if len(types) > 1 else SINGLE_TYPE_TURNS_PER_REQUEST
+        turns += count * requests * per_request
         coins += count * (client["coinDropValueMin"] + client["coinDropValueMax"] - 1) / 2
     return turns, coins
 
