@@ -37,6 +37,7 @@
 #include "scene/TutorialSteps.h"
 #include "scene/kit/Theme.h"
 #include "scene/layouts/CollectionLayout.h"
+#include "scene/layouts/ConsentLayout.h"
 #include "scene/layouts/DetailsLayout.h"
 #include "scene/layouts/EndLayout.h"
 #include "scene/layouts/GameLayout.h"

@@ -2,6 +2,7 @@
 #include "foundation/content/WorldData.h"
 #include "foundation/presentation/UIManager.h"
 #include "play/LevelManager.h"
+#include "progress/PlayerInfo.h"
 #include "support/ScreenScene.h"
 
 #include <cstdlib>
@@ -58,6 +59,7 @@ TEST(HomePopupsPictureTest, DISABLED_EachPopupInBothLanguagesAndThreeShapes)
             continue;
         ScreenScene scene({.screen = shape.screen, .language = shape.language, .developmentBuild = true});
         ScreenScene::MeetAndOwnSome();
+        morsel::PlayerData::Part<morsel::PlayerInfo>()->Upgrades().push_back(morsel::UpgradeType::GRID1);
         ASSERT_TRUE(scene.Show("home"));
         Shoot(scene, shape.tag,
               {

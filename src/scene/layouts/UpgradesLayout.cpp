@@ -1,7 +1,6 @@
 #include "scene/layouts/UpgradesLayout.h"
 
 #include "scene/layouts/ScreenParts.h"
-#include "screens/ConsentView.h"
 #include "screens/TransitionView.h"
 #include "screens/UpgradesView.h"
 
@@ -31,13 +30,13 @@ Node UpgradeRow(std::string name, int row)
                       .color = theme::kPlumSoft,
                       .align = engine::HorizontalAlignment::Left}),
                 Text({.name = "World",
-                      .place = At(Anchor::BottomLeft, {280, 22}, {440, 60}),
+                      .place = At(Anchor::BottomLeft, {280, 22}, {410, 60}),
                       .kind = TextKind::Small,
                       .color = theme::kPurple,
                       .align = engine::HorizontalAlignment::Left,
                       .wrap = false}),
                 Picture({.name = "Owned",
-                         .place = At(Anchor::BottomRight, {-24, 18}, {100, 100}),
+                         .place = At(Anchor::BottomRight, {-16, 14}, {100, 100}),
                          .sprite = "UI/check",
                          .fit = Fit::Aspect}),
             },
@@ -53,32 +52,6 @@ engine::Object& BuildUpgradesLayout(engine::Object& canvas)
                                                             UpgradeRow("CrystalBall", 2)}));
     auto& view = root.AddComponent<UpgradesView>();
     view.SetViewId("upgrades");
-    view.SetFadingTime(theme::kViewFade);
-    return root;
-}
-
-engine::Object& BuildConsentLayout(engine::Object& canvas)
-{
-    engine::Object& root =
-        Build(canvas, parts::PopupFrame("Consent", {900, 900}, "Consent.Title",
-                                        {
-                                            Text({.name = "Text",
-                                                  .place = At(Anchor::Top, {0, -200}, {780, 320}),
-                                                  .key = "Consent.Message",
-                                                  .kind = TextKind::Body}),
-                                            Button({.name = "AcceptButton",
-                                                    .place = At(Anchor::Bottom, {190, 60}, {360, 130}),
-                                                    .style = ButtonStyle::Green,
-                                                    .key = "Consent.Accept"}),
-                                            Button({.name = "DeclineButton",
-                                                    .place = At(Anchor::Bottom, {-190, 60}, {360, 130}),
-                                                    .style = ButtonStyle::Grey,
-                                                    .key = "Consent.Decline"}),
-                                        }));
-    // Only an answer closes it.
-    root.Get("Popup/CloseButton").SetActive(false);
-    auto& view = root.AddComponent<ConsentView>();
-    view.SetViewId("consent");
     view.SetFadingTime(theme::kViewFade);
     return root;
 }

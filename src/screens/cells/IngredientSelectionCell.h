@@ -1,9 +1,6 @@
 #pragma once
 
-#include "foundation/utils/Poolable.h"
-#include "screens/cells/IngredientPortrait.h"
-
-#include <memory>
+#include "screens/cells/IngredientCell.h"
 
 namespace engine {
 class Object;
@@ -11,31 +8,23 @@ class Object;
 
 namespace morsel {
 
-struct IngredientData;
-
-// An owned ingredient on the equipped menu's selection page, highlighted while equipped. A
-// tap opens its details, which offer to equip it.
+// An owned ingredient on the equipped menu's selection page, highlighted while equipped, with a
+// mark while it is new in the menu. A tap opens its details, which offer to equip it.
 //
-// Children: those of an ingredient portrait, and "Highlight"; the cell's own button calls
-// OnButton.
-class IngredientSelectionCell : public Poolable
+// Children: those of an ingredient cell, and "Highlight".
+class IngredientSelectionCell : public IngredientCell
 {
 public:
     static constexpr const char* c_poolId = "ingredient_selection_cell";
 
-    IngredientSelectionCell() : Poolable(c_poolId) {}
-    IngredientSelectionCell(const IngredientSelectionCell& other) : Poolable(other) {}
-
-    const std::shared_ptr<const IngredientData>& Ingredient() const { return m_ingredient; }
+    IngredientSelectionCell() : IngredientCell(c_poolId) {}
+    IngredientSelectionCell(const IngredientSelectionCell& other) : IngredientCell(other) {}
 
     void OnCreate() override;
-    void Setup(std::shared_ptr<const IngredientData> ingredient);
-    void Refresh();
-    void OnButton();
+    void Refresh() override;
+    void OnButton() override;
 
 private:
-    std::shared_ptr<const IngredientData> m_ingredient;
-    IngredientPortrait m_portrait;
     engine::Object* m_selectionHighlight = nullptr;
 };
 

@@ -1,4 +1,4 @@
-#include "screens/cells/IngredientPortrait.h"
+#include "screens/cells/IngredientCell.h"
 
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
@@ -14,8 +14,9 @@
 
 namespace morsel {
 
-void IngredientPortrait::Find(engine::Object& cell, std::function<void()> onTap)
+void IngredientCell::OnCreate()
 {
+    engine::Object& cell = GetObject();
     m_image = &cell.Get<engine::Image>("IngredientImage");
     m_addressableImage = &cell.Get<AddressableImage>("IngredientImage");
     m_backgroundImage = &cell.Get<engine::Image>("Background");
@@ -23,35 +24,39 @@ void IngredientPortrait::Find(engine::Object& cell, std::function<void()> onTap)
     m_levelContainer = &cell.Get<LevelContainer>("LevelContainer");
     m_notification = cell.Find("Notification");
     if (auto* button = cell.GetComponent<engine::Button>())
-        m_click = button->OnClick.Subscribe(std::move(onTap));
+        m_click = button->OnClick.Subscribe([this] { OnButton(); });
 }
 
-void IngredientPortrait::Show(const IngredientData& ingredient)
+void IngredientCell::Setup(std::shared_ptr<const IngredientData> ingredient)
 {
+    m_ingredient = std::move(ingredient);
+    if (!m_ingredient)
+        return;
     const IngredientManager& ingredients = *IngredientManager::Instance();
-    m_addressableImage->Setup(ingredient.Id, ingredient.IsObstacle ? AddressableType::OBSTACLE
-                                                                   : AddressableType::INGREDIENT);
-    m_backgroundImage->SetColor(ingredients.GetColorForIngredientType(ingredient.Type));
-    auto pattern = ingredients.GetTextureForRarity(ingredient.Rarity);
+    m_addressableImage->Setup(m_ingredient->Id, m_ingredient->IsObstacle ? AddressableType::OBSTACLE
+                                                                         : AddressableType::INGREDIENT);
+    m_backgroundImage->SetColor(ingredients.GetColorForIngredientType(m_ingredient->Type));
+    auto pattern = ingredients.GetTextureForRarity(m_ingredient->Rarity);
     m_patternImage->GetObject().SetActive(pattern != nullptr);
     m_patternImage->SetTexture(std::move(pattern));
+    Refresh();
 }
 
-void IngredientPortrait::ShowLevel(bool shown, int level)
+void IngredientCell::ShowLevel(bool shown, int level)
 {
     m_levelContainer->GetObject().SetActive(shown);
     m_levelContainer->Setup(level);
 }
 
-void IngredientPortrait::ShowNew(bool shown)
+void IngredientCell::ShowNew(bool shown)
 {
     if (m_notification)
         m_notification->SetActive(shown);
 }
 
-bool IngredientPortrait::OpenDetails(const std::shared_ptr<const IngredientData>& ingredient)
+bool IngredientCell::OpenDetails()
 {
-    feedback::OpenPopup("ingredient_details", ingredient);
+    feedback::OpenPopup("ingredient_details", m_ingredient);
     feedback::Selection();
     ShowNew(false);
     return m_notification != nullptr;
