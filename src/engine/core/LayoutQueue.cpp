@@ -43,8 +43,10 @@ void LayoutQueue::Flush()
         });
         for (const auto& item : batch)
             if (Component* component = item.Get())
-                if (auto* controller = dynamic_cast<LayoutController*>(component))
+                if (auto* controller = dynamic_cast<LayoutController*>(component)) {
                     controller->ApplyLayout();
+                    ++m_applied;
+                }
     }
     if (!m_dirty.empty()) {
         Log::Warning("layout did not settle; {} controllers still dirty", m_dirty.size());

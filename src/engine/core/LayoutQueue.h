@@ -27,6 +27,8 @@ public:
     // Applies every queued controller, parents before children.
     void Flush();
     bool IsPending() const { return !m_dirty.empty(); }
+    // How many times a controller has redone its layout, so that a still frame can show it redid none.
+    long AppliedCount() const { return m_applied; }
 
     // Flushes the current scene's queue, unless a flush is already running.
     static void FlushPending();
@@ -34,6 +36,7 @@ public:
 private:
     std::vector<Weak<Component>> m_dirty;
     bool m_flushing = false;
+    long m_applied = 0;
 };
 
 } // namespace engine

@@ -1,4 +1,5 @@
 #include "engine/core/Scene.h"
+#include "engine/heap/CountingHeap.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/FontLibrary.h"
@@ -14,62 +15,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
-#include <cstdlib>
 #include <gtest/gtest.h>
-#include <new>
-
-// Counts the program's heap allocations while asked to, so a test can show that a
-// frame in which nothing moves takes nothing from the heap.
-namespace {
-bool g_counting = false;
-long g_allocations = 0;
-
-void* Allocate(std::size_t size)
-{
-    if (g_counting)
-        ++g_allocations;
-    if (void* memory = std::malloc(size == 0 ? 1 : size))
-        return memory;
-    throw std::bad_alloc();
-}
-} // namespace
-
-void* operator new(std::size_t size)
-{
-    return Allocate(size);
-}
-void* operator new[](std::size_t size)
-{
-    return Allocate(size);
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept
-{
-    try {
-        return Allocate(size);
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
-}
-void operator delete(void* memory) noexcept
-{
-    std::free(memory);
-}
-void operator delete[](void* memory) noexcept
-{
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept
-{
-    std::free(memory);
-}
-void operator delete[](void* memory, std::size_t) noexcept
-{
-    std::free(memory);
-}
-void operator delete(void* memory, const std::nothrow_t&) noexcept
-{
-    std::free(memory);
-}
 
 using namespace engine;
 
@@ -147,12 +93,11 @@ TEST(StillFrameTest, AFrameInWhichNothingMovesTakesNothingFromTheHeap)
         frame(); // the first frames lay out, make glyphs and size buffers
     ASSERT_GT(drawn.triangles, 0);
 
-    g_allocations = 0;
-    g_counting = true;
-    for (int i = 0; i < 120; ++i)
-        frame();
-    g_counting = false;
-    EXPECT_EQ(g_allocations, 0);
+    const long allocations = heap::CountAllocations([&] {
+        for (int i = 0; i < 120; ++i)
+            frame();
+    });
+    EXPECT_EQ(allocations, 0);
 }
 
 } // namespace
