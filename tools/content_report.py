@@ -38,8 +38,10 @@ ENERGY_MAX = 5
 BASKET_PRICE = 1000
 TRAY_TEMPLATE = Path("src/scene/templates/PieceTemplates.cpp")
 
-# The estimate's assumptions of how a player plays, from watching levels played by hand.
-SECONDS_PER_TURN = 5.5  # a look, a drag and the turn's own animations
+# The estimate's assumptions of how a player plays. The play-testing bot, which never stops to
+# think, spends 1.1 to 1.7 s of game time a turn in the first world; a person adds a look and a
+# drag.
+SECONDS_PER_TURN = 5.5
 EXTRA_TURNS_PER_REQUEST = 0.6  # pieces that do not fit at once, and attacks undone
 # With a single type every piece already holds a request, and often two at once, as the
 # play-testing bot's runs of the first levels show.
