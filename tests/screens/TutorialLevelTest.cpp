@@ -2,8 +2,10 @@
 #include "foundation/content/Localize.h"
 #include "foundation/content/TutorialPhaseData.h"
 #include "progress/PlayerTutorial.h"
+#include "progress/RewardManager.h"
 #include "screens/TutorialView.h"
 #include "support/LevelScene.h"
+#include "support/ScreenScene.h"
 
 #include <algorithm>
 #include <array>
@@ -290,6 +292,35 @@ TEST(TutorialLevelPictures, DISABLED_EachStepAtEveryShapeInBothLanguages)
                 game.host.Picture(
                     (folder / fmt::format("step{:02}-{}-{}.png", step, name, language)).string());
             });
+        }
+}
+
+} // namespace
+
+namespace {
+
+// The lesson on ingredient levels over the reward reveal, at every shape and in both languages,
+// drawn into the temporary folder to be looked at; run it with --gtest_also_run_disabled_tests.
+TEST(TutorialLevelPictures, DISABLED_TheIngredientLevelLessonAtEveryShapeInBothLanguages)
+{
+    const std::array<std::pair<const char*, engine::ScreenInfo>, 3> shapes{{
+        {"9x16", engine::ScreenInfo{}},
+        {"9x21-notch", engine::ScreenInfo{.width = 1080, .height = 2520, .safeArea = {0, 90, 1080, 2310}}},
+        {"3x4", engine::ScreenInfo{.width = 1080, .height = 1440, .safeArea = {0, 0, 1080, 1440}}},
+    }};
+    for (const auto& [name, screen] : shapes)
+        for (const char* language : {"en", "fr"}) {
+            testing_support::ScreenScene game(
+                {.screen = screen,
+                 .language = language,
+                 .saved = {{"playerTutorial",
+                            R"({"WorldChanged":false,"ShownCongratulations":false,"CurrentPhase":2})"}}});
+            ASSERT_TRUE(game.Show("home"));
+            LevelManager::Instance()->Setup(LevelManager::Instance()->CurrentWorld()->Levels.front());
+            RewardManager::Instance()->GetRandomLevelIngredient(100);
+            ASSERT_TRUE(game.RunUntil([] { return TutorialLevel::OverlayOpen(); }, 15));
+            game.Run(4);
+            EXPECT_TRUE(game.Picture(fmt::format("reward-lesson-{}-{}", name, language)));
         }
 }
 
