@@ -23,6 +23,7 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
+trap 'fail "the command at line $LINENO failed"' ERR
 
 # Waits up to $1 seconds for the command after it to succeed.
 wait_for() {
@@ -47,7 +48,7 @@ export DISPLAY=":$(head -n 1 "$work/display")"
 # A window manager, so that closing and minimising reach the game as they do on a desktop.
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 pids+=($!)
-wait_for 20 wmctrl -m >/dev/null 2>&1 || fail "the window manager did not start"
+wait_for 20 wmctrl -m >/dev/null 2>&1 || fail "the window manager did not start: $(cat "$work/openbox.log")"
 
 export XDG_DATA_HOME="$work/data" SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null
 store="$XDG_DATA_HOME/morsel/preferences.db"
@@ -61,6 +62,9 @@ has_window() {
     window="$(xdotool search --name '^Morsel$' 2>/dev/null | head -n 1)"
     [[ -n "$window" ]] || { exited "$game_pid" && fail "$run: the game exited before showing a window"; }
 }
+loaded() {
+    grep -q "Loaded assets in" "$work/$run.log" || { exited "$game_pid" && fail "$run: the game exited while loading"; }
+}
 # Starts the game with its output in run<N>.log and waits until its first screen is up.
 start_game() {
     run="$1"
@@ -68,7 +72,7 @@ start_game() {
     game_pid=$!
     pids+=("$game_pid")
     wait_for 60 has_window || fail "$1: no game window appeared"
-    wait_for 60 grep -q "Loaded assets in" "$work/$1.log" || fail "$1: the assets never finished loading"
+    wait_for 60 loaded || fail "$1: the assets never finished loading"
 }
 # Closes the window the way a player's click on its close button does, and waits for the exit.
 close_game() {
