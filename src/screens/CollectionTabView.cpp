@@ -38,6 +38,8 @@ void CollectionTabView::SetSelected(bool selected, bool animated)
         return;
     m_selected = selected;
     if (animated) {
+        // A tilt still on its way ends first, so that a quick switch back mirrors the whole tilt.
+        engine::Tweens::Kill(GetObject(), true);
         float angle = std::fmod(Rect().LocalEulerAngles().z, 360.0f);
         if (angle < 0)
             angle += 360;

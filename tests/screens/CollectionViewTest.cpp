@@ -120,6 +120,12 @@ TEST_F(CollectionViewTest, TappingTheOtherTabBringsItToTheFrontAndTheSelectedOne
     EXPECT_EQ(ingredients.SiblingIndex(), 1) << "drawn over the other";
     EXPECT_NEAR(std::fmod(ingredients.Rect().LocalEulerAngles().z + tilt + 360.0f, 360.0f), 0, 0.01f)
         << "its tilt is mirrored";
+
+    // Back and forth faster than a tilt takes: each tilt still ends mirrored, not flattened.
+    game.TapOn("collection", "Popup/TabViews/ClientsTab/TabButton");
+    game.TapOn("collection", "Popup/TabViews/IngredientsTab/TabButton");
+    game.Run(0.3f);
+    EXPECT_NEAR(std::fmod(ingredients.Rect().LocalEulerAngles().z + tilt + 360.0f, 360.0f), 0, 0.01f);
 }
 
 TEST_F(CollectionViewTest, NewMarksGoWhenTappedAndAllGoWhenThePopupCloses)

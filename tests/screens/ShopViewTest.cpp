@@ -105,6 +105,8 @@ TEST_F(ShopViewTest, TheDaysVideosPayDiamondsThenTheOfferCountsDown)
     EXPECT_NE(waiting.find("More videos in"), std::string::npos) << waiting;
     game.Run(2);
     EXPECT_NE(TextAt("shop", Shop("AdContainer/Description")), waiting) << "the countdown moves on";
+    AdsManager::OnRewardedAdShowComplete.Raise(); // another offer's video, heard here too
+    EXPECT_EQ(TextAt("shop", Shop("AdContainer/DefaultButton/Text")), "0/3") << "never below none";
     ASSERT_TRUE(game.DismissReward());
     game.TapOn("shop", Shop("AdContainer/DefaultButton"));
     ASSERT_TRUE(game.RunUntil([] { return ScreenScene::IsShown("message"); }, 3));

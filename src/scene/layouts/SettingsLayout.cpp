@@ -57,7 +57,7 @@ Node LinkButton(std::string name, float y, float x, ButtonStyle style, std::stri
                 bool active = true)
 {
     return Button({.name = std::move(name),
-                   .place = At(Anchor::Bottom, {x, y}, {370, 120}),
+                   .place = At(Anchor::Bottom, {x, y}, {400, 120}),
                    .style = style,
                    .key = std::move(key),
                    .icon = std::move(icon),
@@ -76,7 +76,7 @@ Node DebugControls()
 {
     Node grid = Attach<engine::GridLayoutGroup>(
         Group({.name = "DebugButtons",
-               .place = Band(Anchor::Top, 250, 20, 20),
+               .place = Band(Anchor::Bottom, 250, 20, 20),
                .children = {DebugButton("DebugWinButton", "Win"), DebugButton("DebugLoseButton", "Lose"),
                             DebugButton("EraseButton", "Erase"), DebugButton("UnlockButton", "Unlock"),
                             DebugButton("GridButton", "Grid"), DebugButton("CrystalBallButton", "Ball"),
@@ -84,8 +84,8 @@ Node DebugControls()
         [](engine::GridLayoutGroup& cells) {
             cells.SetCellSize({250, 110});
             cells.SetSpacing({10, 10});
-            cells.SetPadding({.top = 16});
-            cells.SetChildAlignment(engine::Alignment::UpperCenter);
+            cells.SetPadding({.bottom = 16});
+            cells.SetChildAlignment(engine::Alignment::LowerCenter);
         });
     return Attach<SafeAreaRectTransform>(Group({.name = "SafeArea", .children = {std::move(grid)}}));
 }
@@ -103,9 +103,9 @@ engine::Object& BuildSettingsLayout(engine::Object& canvas)
             Switch("NotificationsContainer", "Icons/notifications", "Settings.Notifications", 3),
             Switch("PostProcessContainer", "Icons/sparkle", "Settings.PostProcess", 4),
             LinkButton("PrivacyButton", 190, 0, ButtonStyle::Blue, "Settings.Privacy", "Icons/info"),
-            LinkButton("LinkAccountButton", 330, 195, ButtonStyle::Purple, "Settings.LinkAccount",
+            LinkButton("LinkAccountButton", 330, 210, ButtonStyle::Purple, "Settings.LinkAccount",
                        "Icons/link"),
-            LinkButton("ContactButton", 330, -195, ButtonStyle::Yellow, "Settings.Contact", "Icons/mail"),
+            LinkButton("ContactButton", 330, -210, ButtonStyle::Yellow, "Settings.Contact", "Icons/mail"),
             Button({.name = "QuitButton",
                     .place = At(Anchor::Bottom, {0, 50}, {560, 120}),
                     .style = ButtonStyle::Red,

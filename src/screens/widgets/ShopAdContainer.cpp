@@ -12,6 +12,7 @@
 #include "progress/RewardManager.h"
 #include "screens/MessageContent.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace morsel {
@@ -46,7 +47,9 @@ void ShopAdContainer::OnDisable()
 void ShopAdContainer::RefreshText()
 {
     const int left = VideosLeft();
-    m_buttonText->SetText(fmt::format("{}/{}", left, Constants::AD_MAX));
+    // A video of another offer that pays out while the shop is open pays here too, past the
+    // day's count; the button still reads what is left, never below none.
+    m_buttonText->SetText(fmt::format("{}/{}", std::max(left, 0), Constants::AD_MAX));
     if (left <= 0)
         m_descriptionText->SetText(
             Localize({"Shop.Ad.NextVideos", {PlayerData::Part<PlayerRewards>()->TimeToNextAds()}}));
