@@ -297,7 +297,9 @@ void GameView::BringOutBinIfStuck()
         return;
     const LevelManager& level = *LevelManager::Instance();
     const UIView* overlay = UIManager::Instance()->GetView("tutorial");
-    if (!level.CanPlay() || level.IsDragging() || (overlay && overlay->IsOpened()))
+    // Once every client is fed the result screen takes over.
+    if (!level.CanPlay() || level.IsDragging() || level.ClientsLeft() <= 0 ||
+        (overlay && overlay->IsOpened()))
         return;
     const BottomContainer& tray = *BottomContainer::Instance();
     const Grid& grid = *Grid::Instance();

@@ -97,6 +97,13 @@ bool FitsAt(const Shape& piece, glm::ivec2 at)
     return true;
 }
 
+// The phone shapes the game meets: 9:16, a tall 9:21 with a notch, and a 3:4 tablet.
+const std::array<std::pair<const char*, engine::ScreenInfo>, 3> kShapes{{
+    {"9x16", engine::ScreenInfo{}},
+    {"9x21-notch", engine::ScreenInfo{.width = 1080, .height = 2520, .safeArea = {0, 90, 1080, 2310}}},
+    {"3x4", engine::ScreenInfo{.width = 1080, .height = 1440, .safeArea = {0, 0, 1080, 1440}}},
+}};
+
 struct Drop
 {
     std::size_t slot;
@@ -205,13 +212,8 @@ TEST(TutorialLevelTest, ADragStartedOverTheOverlayAtAWaitingStepMovesThePiece)
 // phone shapes the game meets, a tall one with a notch and a tablet among them.
 TEST(TutorialLevelTest, EachStepsHoleCoversItsElementAndItsMessageKeepsClearAtEveryShape)
 {
-    const std::array<engine::ScreenInfo, 3> shapes{
-        engine::ScreenInfo{},
-        engine::ScreenInfo{.width = 1080, .height = 2520, .safeArea = {0, 90, 1080, 2310}},
-        engine::ScreenInfo{.width = 1080, .height = 1440, .safeArea = {0, 0, 1080, 1440}},
-    };
-    for (const engine::ScreenInfo& screen : shapes) {
-        SCOPED_TRACE(screen.height);
+    for (const auto& [name, screen] : kShapes) {
+        SCOPED_TRACE(name);
         TutorialLevel game(screen);
         game.Run(1);
         const auto bounds = [](const engine::Object& object) {
@@ -260,23 +262,14 @@ TEST(TutorialLevelTest, EachStepsHoleCoversItsElementAndItsMessageKeepsClearAtEv
     }
 }
 
-} // namespace
-
-namespace {
-
 // Each step of the first-run level as the player meets it, at every shape and in both
 // languages, drawn into the temporary folder to be looked at. Slow, and only for looking: run
 // it with --gtest_also_run_disabled_tests.
 TEST(TutorialLevelPictures, DISABLED_EachStepAtEveryShapeInBothLanguages)
 {
-    const std::array<std::pair<const char*, engine::ScreenInfo>, 3> shapes{{
-        {"9x16", engine::ScreenInfo{}},
-        {"9x21-notch", engine::ScreenInfo{.width = 1080, .height = 2520, .safeArea = {0, 90, 1080, 2310}}},
-        {"3x4", engine::ScreenInfo{.width = 1080, .height = 1440, .safeArea = {0, 0, 1080, 1440}}},
-    }};
     const auto folder = std::filesystem::temp_directory_path() / "morsel-tutorial";
     std::filesystem::create_directories(folder);
-    for (const auto& [name, screen] : shapes)
+    for (const auto& [name, screen] : kShapes)
         for (const char* language : {"en", "fr"}) {
             TutorialLevel game(screen, language);
             int shown = -1;
@@ -295,20 +288,11 @@ TEST(TutorialLevelPictures, DISABLED_EachStepAtEveryShapeInBothLanguages)
         }
 }
 
-} // namespace
-
-namespace {
-
 // The lesson on ingredient levels over the reward reveal, at every shape and in both languages,
 // drawn into the temporary folder to be looked at; run it with --gtest_also_run_disabled_tests.
 TEST(TutorialLevelPictures, DISABLED_TheIngredientLevelLessonAtEveryShapeInBothLanguages)
 {
-    const std::array<std::pair<const char*, engine::ScreenInfo>, 3> shapes{{
-        {"9x16", engine::ScreenInfo{}},
-        {"9x21-notch", engine::ScreenInfo{.width = 1080, .height = 2520, .safeArea = {0, 90, 1080, 2310}}},
-        {"3x4", engine::ScreenInfo{.width = 1080, .height = 1440, .safeArea = {0, 0, 1080, 1440}}},
-    }};
-    for (const auto& [name, screen] : shapes)
+    for (const auto& [name, screen] : kShapes)
         for (const char* language : {"en", "fr"}) {
             testing_support::ScreenScene game(
                 {.screen = screen,
