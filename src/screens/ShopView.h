@@ -5,6 +5,10 @@
 
 #include <vector>
 
+namespace engine {
+class RectTransform;
+}
+
 namespace morsel {
 
 class ShopAdContainer;
@@ -27,8 +31,13 @@ public:
     void OnBackgroundClose();
 
 private:
+    // Without the baskets the popup is as tall as the video offer alone, with no empty panel.
+    void FitPopup(bool withBaskets);
+
     ShopAdContainer* m_adContainer = nullptr;
     ShopIngredientsContainer* m_ingredientsContainer = nullptr;
+    engine::RectTransform* m_popup = nullptr;
+    float m_popupHeight = 0;
     std::vector<engine::Subscription> m_buttons;
 };
 

@@ -43,14 +43,19 @@ TEST_F(ShopViewTest, FalseHidesTheBasketsAndAnythingElseShowsThem)
         std::any parameter;
         bool baskets;
     };
+    std::vector<float> heights[2];
     for (const Case& item :
          {Case{{}, true}, Case{true, true}, Case{false, false}, Case{std::string("x"), true}}) {
         UIManager::Instance()->OpenViewAdditive("shop", item.parameter);
         ASSERT_TRUE(game.RunUntil([] { return ScreenScene::IsShown("shop"); }, 3));
         EXPECT_EQ(ScreenScene::At("shop", Shop("IngredientsContainer")).ActiveSelf(), item.baskets);
+        heights[item.baskets ? 1 : 0].push_back(ScreenScene::At("shop", "Popup").Rect().Size().y);
         UIManager::Instance()->CloseView("shop");
         game.Run(0.5f);
     }
+    // Without the baskets the popup leaves no empty panel, and gets its height back with them.
+    EXPECT_LT(heights[0].front() + 500, heights[1].front());
+    EXPECT_EQ(heights[1].front(), heights[1].back());
 }
 
 TEST_F(ShopViewTest, ABasketIsPaidOnConfirmationWithTheConfirmationOverTheShop)
