@@ -257,7 +257,10 @@ void Shape::OnBeginDrag(engine::PointerEventData& eventData)
 
 void Shape::OnDrag(engine::PointerEventData& eventData)
 {
-    if (m_isDragging)
+    // A finger that took the piece while a turn was still ending lifts it once it may.
+    if (!m_isDragging)
+        OnBeginDrag(eventData);
+    else
         FollowFinger(eventData.position);
 }
 

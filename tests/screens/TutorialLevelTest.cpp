@@ -196,16 +196,54 @@ TEST(TutorialLevelTest, ABoardWhereNoPieceFitsBringsOutTheBinUnlessARefusalIsAwa
     }
 }
 
-// The last message of a step that waits for play gives way to the touch that drags a piece.
+// The last message of a step that waits for play gives way to the touch that drags a piece,
+// also when the step was shown in the middle of a turn: the piece follows the finger as soon
+// as the turn is over.
 TEST(TutorialLevelTest, ADragStartedOverTheOverlayAtAWaitingStepMovesThePiece)
 {
     TutorialLevel game;
     game.ReadUntilStep(3);
     ASSERT_TRUE(TutorialLevel::OverlayOpen());
-    const auto place = LevelScene::FreePlaceFor(0);
+    auto place = LevelScene::FreePlaceFor(0);
     ASSERT_TRUE(place);
     EXPECT_TRUE(game.DragPieceTo(0, *place)) << "the piece was placed and its turn began";
     EXPECT_FALSE(TutorialLevel::OverlayOpen());
+
+    // The first client fed opens the next step while its turn still runs.
+    for (int turn = 0; turn < 6 && !TutorialLevel::OverlayOpen(); ++turn) {
+        ASSERT_TRUE(
+            game.RunUntil([] { return LevelScene::Levels().CanPlay() || TutorialLevel::OverlayOpen(); }));
+        if (TutorialLevel::OverlayOpen())
+            break;
+        place = LevelScene::FreePlaceFor(0);
+        ASSERT_TRUE(place);
+        game.DragPieceTo(0, *place);
+        game.RunUntil([] { return TutorialLevel::OverlayOpen(); }, 3);
+    }
+    ASSERT_EQ(TutorialLevel::Tutorial().CurrentStepIndex(), 4);
+    ASSERT_FALSE(LevelScene::Levels().CanPlay()) << "the turn is still running";
+    game.ReadUntilStep(4); // the first message read
+    game.Tap(TutorialLevel::OverlayAt("Button"));
+    game.Run(3);
+    const Shape* piece = BottomContainer::Instance()->Shapes().at(0).Get();
+    ASSERT_NE(piece, nullptr);
+    glm::vec2 finger = LevelScene::Middle(LevelScene::FirstCell(*piece)->Rect());
+    game.host.Press(finger);
+    game.Frames(1);
+    // Past the drag threshold at once, while the turn is still running.
+    finger.y += 20;
+    game.host.MoveTo(finger);
+    game.Frames(1);
+    ASSERT_FALSE(LevelScene::Levels().CanPlay());
+    for (int frame = 0; frame < 120 && !LevelScene::Levels().IsDragging(); ++frame) {
+        finger.y += 0.5f;
+        game.host.MoveTo(finger);
+        game.Frames(1);
+    }
+    EXPECT_FALSE(TutorialLevel::OverlayOpen());
+    EXPECT_TRUE(LevelScene::Levels().IsDragging()) << "the piece is lifted once the turn is over";
+    game.host.Release(finger);
+    game.Frames(2);
 }
 
 // Every step's message keeps clear of its hole, and each hole lies over what it shows, at the
