@@ -57,4 +57,38 @@ TEST(LevelPicturesTest, DISABLED_NoticesAndTheContinueOffer)
     EXPECT_TRUE(Picture(level, "level-continue"));
 }
 
+// A boss level played through: the alert, the boss seated, a hit on it and the win.
+TEST(LevelPicturesTest, DISABLED_ABossLevelFromTheAlertToTheWin)
+{
+    LevelScene level;
+    ASSERT_TRUE(level.Play(LevelScene::MakeLevel({"01_01_hen"}, {"01_06_bull"}, 1, 30, 1, 4)));
+    const engine::Object& alert =
+        morsel::UIManager::Instance()->GetView("game")->GetObject().Get("SafeArea/BossAlertView");
+    for (int turn = 0; turn < 6 && !alert.ActiveInHierarchy(); ++turn) {
+        ASSERT_TRUE(LevelScene::LayRequest(LevelScene::ClientAt(0)));
+        LevelScene::Levels().UseTurn();
+        level.RunUntil([&] { return alert.ActiveInHierarchy() || LevelScene::Levels().CanPlay(); }, 30);
+    }
+    ASSERT_TRUE(alert.ActiveInHierarchy());
+    level.Run(0.8f);
+    EXPECT_TRUE(Picture(level, "boss-alert"));
+    ASSERT_TRUE(level.FinishTurn());
+    EXPECT_TRUE(Picture(level, "boss-seated"));
+    for (int turn = 0; turn < 10 && !morsel::UIManager::Instance()->GetView("success")->IsOpened(); ++turn) {
+        if (LevelScene::Clients().empty() || !LevelScene::ClientAt(0).Request())
+            break;
+        ASSERT_TRUE(LevelScene::LayRequest(LevelScene::ClientAt(0)));
+        LevelScene::Levels().UseTurn();
+        level.Run(0.7f);
+        if (turn == 0) {
+            EXPECT_TRUE(Picture(level, "boss-hit"));
+        }
+        level.FinishTurn();
+    }
+    ASSERT_TRUE(
+        level.RunUntil([] { return morsel::UIManager::Instance()->GetView("success")->IsOpened(); }, 10));
+    level.Run(1);
+    EXPECT_TRUE(Picture(level, "boss-win"));
+}
+
 } // namespace
