@@ -1,6 +1,7 @@
 #include "screens/SettingsView.h"
 
 #include "engine/core/Object.h"
+#include "engine/core/RectTransform.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/DeviceServices.h"
 #include "engine/platform/Links.h"
@@ -60,6 +61,11 @@ void SettingsView::Initialize()
     m_hapticsToggle = &root.Get<UIToggle>("Popup/HapticsContainer/Toggle");
     m_notificationsToggle = &root.Get<UIToggle>("Popup/NotificationsContainer/Toggle");
     m_postProcessToggle = &root.Get<UIToggle>("Popup/PostProcessContainer/Toggle");
+    m_footRow = {&root.Get("Popup/ContactButton").Rect(), &root.Get("Popup/LinkAccountButton").Rect()};
+    m_footBase = m_quitButton->Rect().AnchoredPosition().y;
+    m_footStep = m_privacyButton->Rect().AnchoredPosition().y - m_footBase;
+    m_popup = &root.Get("Popup").Rect();
+    m_popupHeight = m_popup->SizeDelta().y;
     // Bound once, as in the scene; the four stored switches follow the popup's openings.
     m_buttons.push_back(
         m_postProcessToggle->OnChange.Subscribe([this](bool on) { OnPostProcessToggle(on); }));
@@ -94,6 +100,7 @@ void SettingsView::Open(std::any parameters)
     m_debugWinButton->SetActive(inLevel);
     m_debugLoseButton->SetActive(inLevel);
     m_privacyButton->SetActive(services && services->GetPublisherSdk().PrivacyRegulationApplies());
+    StackFootButtons();
 
     m_musicToggle->Set(SaveManager::GetMusicEnabled(), false);
     m_soundToggle->Set(SaveManager::GetSoundEnabled(), false);
@@ -109,6 +116,23 @@ void SettingsView::Open(std::any parameters)
     if (services)
         m_consent = services->GetPublisherSdk().OnConsent(
             [this](engine::Consent consent) { OnConsentGiven(consent.ads, consent.analytics); });
+}
+
+void SettingsView::StackFootButtons()
+{
+    float y = m_footBase;
+    float hidden = 0;
+    for (engine::Object* button : {m_quitButton, m_privacyButton}) {
+        if (!button->ActiveSelf()) {
+            hidden += m_footStep;
+            continue;
+        }
+        button->Rect().SetAnchoredPosition({button->Rect().AnchoredPosition().x, y});
+        y += m_footStep;
+    }
+    for (engine::RectTransform* button : m_footRow)
+        button->SetAnchoredPosition({button->AnchoredPosition().x, y});
+    m_popup->SetSizeDelta({m_popup->SizeDelta().x, m_popupHeight - hidden});
 }
 
 void SettingsView::Close()

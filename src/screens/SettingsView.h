@@ -6,6 +6,10 @@
 
 #include <vector>
 
+namespace engine {
+class RectTransform;
+}
+
 namespace morsel {
 
 class UIToggle;
@@ -52,6 +56,10 @@ public:
     void OnExperienceButton();
 
 private:
+    // The buttons at the foot of the popup close up over those hidden, and the popup shrinks by
+    // as much, so that no empty band stands where a button is not offered.
+    void StackFootButtons();
+
     engine::Object* m_debugContainer = nullptr;
     engine::Object* m_quitButton = nullptr;
     engine::Object* m_debugWinButton = nullptr;
@@ -65,6 +73,12 @@ private:
     std::vector<engine::Subscription> m_toggles;
     engine::Subscription m_consent;
     std::vector<engine::Subscription> m_buttons;
+    // From the foot up: the quit button, the privacy button, then the contact and account row.
+    std::vector<engine::RectTransform*> m_footRow;
+    float m_footBase = 0;
+    float m_footStep = 0;
+    engine::RectTransform* m_popup = nullptr;
+    float m_popupHeight = 0;
 };
 
 } // namespace morsel

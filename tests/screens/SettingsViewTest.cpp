@@ -39,6 +39,10 @@ TEST(SettingsViewTest, SwitchesShowTheStoredSettingsAndWriteThemBack)
     EXPECT_FALSE(ScreenScene::At("settings", "SafeArea").ActiveSelf())
         << "a release build has no development controls";
     EXPECT_TRUE(game.Picture("settings-en"));
+    // Neither the quit nor the privacy button is offered: the contact row stands at the foot.
+    const auto popup = ScreenScene::At("settings", "Popup").Rect().WorldCorners();
+    const auto contact = ScreenScene::At("settings", "Popup/ContactButton").Rect().WorldCorners();
+    EXPECT_LT((contact[0].y - popup[0].y) / (popup[2].y - popup[0].y), 0.06f);
 
     // Vibrations off: saved, no sample; on again: saved, and one selection as a sample.
     const auto played = game.services.HapticsRecord().Played().size();
