@@ -34,6 +34,30 @@ constexpr float kBetweenTaps = 0.5f;
 // Virtual time without anything to do before the game counts as stuck.
 constexpr float kPatience = 120;
 
+// The board, tray and requests in a line, columns from the left, each from the bottom up.
+std::string Describe(const SeenBoard& board, const std::vector<SeenPiece>& tray,
+                     const std::vector<SeenRequest>& requests)
+{
+    std::string line = "board";
+    for (const SeenCell& cell : board.cells)
+        line += fmt::format("{}{}", cell.at.y == 0 ? " |" : " ", cell.id.empty() ? "." : cell.id);
+    line += " tray";
+    for (const SeenPiece& piece : tray) {
+        line += " [";
+        for (const SeenCell& cell : piece.cells)
+            line += fmt::format(" {},{}={}", cell.at.x, cell.at.y, cell.id);
+        line += " ]";
+    }
+    line += " requests";
+    for (const SeenRequest& request : requests) {
+        line += fmt::format(" {}[", request.countdown);
+        for (const SeenCell& cell : request.cells)
+            line += fmt::format(" {},{}={}", cell.at.x, cell.at.y, cell.id);
+        line += " ]";
+    }
+    return line;
+}
+
 bool IsInside(const engine::Object& object, const engine::Object& ancestor)
 {
     for (const engine::Object* walk = &object; walk; walk = walk->Parent())
@@ -201,28 +225,17 @@ bool Campaign::ActInLevel()
     if (board.side == 0 || tray.empty())
         return false;
     const std::vector<SeenRequest> requests = LookAtRequests();
-    const Move move = ChooseCarefully(board, tray, requests, m_random);
+    // While the turn plays the pieces cannot be lifted: the same sight calls for the same move.
+    const std::string sight = Describe(board, tray, requests);
+    if (sight != m_lastSight) {
+        m_lastSight = sight;
+        m_lastMove = ChooseCarefully(board, tray, requests, m_random);
+    }
+    const Move move = m_lastMove;
     if (move.kind == Move::Kind::Place) {
         const bool placed = m_finger.PlacePiece(tray[static_cast<std::size_t>(move.piece)], move.target);
-        if (m_options.verbose) {
-            std::string seen;
-            for (const SeenCell& cell : board.cells)
-                seen += fmt::format("{}{}", cell.at.y == 0 ? " |" : " ", cell.id.empty() ? "." : cell.id);
-            seen += " requests:";
-            for (const SeenRequest& request : requests) {
-                seen += " [";
-                for (const SeenCell& cell : request.cells)
-                    seen += fmt::format(" {},{}={}", cell.at.x, cell.at.y, cell.id);
-                seen += " ]";
-            }
-            seen += " piece:";
-            for (const SeenCell& cell : tray[static_cast<std::size_t>(move.piece)].cells)
-                seen += fmt::format(" {},{}={}", cell.at.x, cell.at.y, cell.id);
-            Note(seen);
-        }
-        if (m_options.verbose)
-            Note(fmt::format("piece {} at {},{}: {}", move.piece, move.target.x, move.target.y,
-                             placed ? "placed" : "not placed"));
+        if (m_options.verbose && placed)
+            Note(fmt::format("{}: piece {} at {},{}", sight, move.piece, move.target.x, move.target.y));
         if (placed) {
             ++m_turns;
             m_triedMisfit = false;
@@ -287,14 +300,19 @@ bool Campaign::ActInWorldSelection()
         if (cell->World() && cell->GetObject().Require<engine::Button>().Interactable() &&
             (!newest || order(cell) > order(newest)))
             newest = cell;
-    if (newest && newest->World() == morsel::LevelManager::Instance()->CurrentWorld())
-        return Press("world_selection", "CloseButton");
+    if (newest && newest->World() == morsel::LevelManager::Instance()->CurrentWorld() &&
+        Press("world_selection", "CloseButton"))
+        return true;
     if (newest && canReach(newest->GetObject())) {
         Note(fmt::format("choose the world {}", newest->World()->Name));
         m_finger.TapOn(newest->GetObject());
         return true;
     }
-    return Press("world_selection", "RightButton");
+    if (Press("world_selection", "RightButton"))
+        return true;
+    if (m_options.verbose && newest)
+        Note(fmt::format("the world {} is out of reach", newest->World()->Name));
+    return false;
 }
 
 bool Campaign::WaitForEnergy()

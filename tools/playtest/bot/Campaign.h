@@ -65,6 +65,8 @@ private:
     std::mt19937 m_random;
     std::vector<std::string> m_journal;
     std::string m_failure;
+    std::string m_lastSight;
+    Move m_lastMove;
     std::string m_level; // the level being played, by its name on the card
     bool m_triedMisfit = false;
     bool m_sawCongratulations = false;

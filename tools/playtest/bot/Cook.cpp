@@ -1,63 +1,131 @@
 #include "bot/Cook.h"
 
 #include <algorithm>
-#include <limits>
+#include <array>
+#include <map>
 
 namespace playtest {
 namespace {
 
-bool Fits(const SeenBoard& board, const SeenCell& cell, glm::ivec2 at)
+// The cook's picture of the board: each ingredient by a number, 0 for an empty cell.
+constexpr int kMaxSide = 8;
+struct Plan
 {
-    if (!board.Inside(at))
-        return false;
-    const SeenCell& there = board.At(at);
-    if (there.id.empty() || cell.replacesAny || there.replaceable)
-        return true;
-    return cell.replacesSameType && cell.type == there.type;
-}
+    int side = 0;
+    std::array<int, kMaxSide * kMaxSide> id{};
+    std::array<bool, kMaxSide * kMaxSide> replaceable{};
+    std::array<int, kMaxSide * kMaxSide> type{};
+    std::uint32_t served = 0; // a bit per request fed
+    double earned = 0;
 
-SeenBoard Placed(SeenBoard board, const SeenPiece& piece, glm::ivec2 target)
+    bool Inside(glm::ivec2 at) const { return at.x >= 0 && at.y >= 0 && at.x < side && at.y < side; }
+    std::size_t Index(glm::ivec2 at) const { return static_cast<std::size_t>(at.x * side + at.y); }
+    int Empty() const { return static_cast<int>(std::count(id.begin(), id.begin() + side * side, 0)); }
+};
+
+struct Cell
 {
-    for (const SeenCell& cell : piece.cells) {
-        SeenCell& there =
-            board.cells[static_cast<std::size_t>((target.x + cell.at.x) * board.side + target.y + cell.at.y)];
-        there = cell;
-        there.at = target + cell.at;
+    glm::ivec2 at{0};
+    int id = 0;
+    int type = -1;
+    bool replacesAny = false;
+    bool replacesSameType = false;
+    bool replaceable = false;
+};
+using Cells = std::vector<Cell>;
+
+struct Request
+{
+    Cells cells;
+    double urgency = 1;
+};
+
+class Names
+{
+public:
+    int operator()(const std::string& name)
+    {
+        if (name.empty())
+            return 0;
+        return m_numbers.try_emplace(name, static_cast<int>(m_numbers.size()) + 1).first->second;
     }
-    return board;
+
+private:
+    std::map<std::string, int> m_numbers;
+};
+
+Cells Convert(const std::vector<SeenCell>& seen, Names& names)
+{
+    Cells cells;
+    for (const SeenCell& cell : seen)
+        cells.push_back(
+            {cell.at, names(cell.id), cell.type, cell.replacesAny, cell.replacesSameType, cell.replaceable});
+    return cells;
 }
 
-// How close the board is to one request: all its cells there, or the most of them at a place
-// where the rest are still free.
+Plan Convert(const SeenBoard& board, Names& names)
+{
+    Plan plan;
+    plan.side = std::min(board.side, kMaxSide);
+    for (const SeenCell& cell : board.cells)
+        if (plan.Inside(cell.at)) {
+            const std::size_t index = plan.Index(cell.at);
+            plan.id[index] = names(cell.id);
+            plan.replaceable[index] = cell.replaceable;
+            plan.type[index] = cell.type;
+        }
+    return plan;
+}
+
+bool Fits(const Plan& plan, const Cell& cell, glm::ivec2 at)
+{
+    if (!plan.Inside(at))
+        return false;
+    const std::size_t index = plan.Index(at);
+    if (plan.id[index] == 0 || cell.replacesAny || plan.replaceable[index])
+        return true;
+    return cell.replacesSameType && cell.type == plan.type[index];
+}
+
+std::vector<glm::ivec2> Targets(const Plan& plan, const Cells& piece)
+{
+    std::vector<glm::ivec2> targets;
+    for (int x = 0; x < plan.side; ++x)
+        for (int y = 0; y < plan.side; ++y)
+            if (std::all_of(piece.begin(), piece.end(), [&](const Cell& cell) {
+                    return Fits(plan, cell, glm::ivec2{x, y} + cell.at);
+                }))
+                targets.push_back({x, y});
+    return targets;
+}
+
+// How close the board is to one request: the most of its cells at a place where the rest
+// are still free, and how many such places there are.
 struct Progress
 {
     int matched = 0;
-    bool complete = false;
-    int open = 0; // places where the request can still be built
+    int open = 0;
 };
 
-Progress ProgressOf(const SeenBoard& board, const SeenRequest& request)
+Progress ProgressOf(const Plan& plan, const Request& request)
 {
     Progress best;
-    const int size = static_cast<int>(request.cells.size());
-    for (int x = 0; x < board.side; ++x)
-        for (int y = 0; y < board.side; ++y) {
+    for (int x = 0; x < plan.side; ++x)
+        for (int y = 0; y < plan.side; ++y) {
             int matched = 0;
             bool open = true;
-            for (const SeenCell& cell : request.cells) {
+            for (const Cell& cell : request.cells) {
                 const glm::ivec2 at{x + cell.at.x, y + cell.at.y};
-                if (!board.Inside(at)) {
+                if (!plan.Inside(at)) {
                     open = false;
                     break;
                 }
-                const SeenCell& there = board.At(at);
-                if (there.id == cell.id)
+                const std::size_t index = plan.Index(at);
+                if (plan.id[index] == cell.id)
                     ++matched;
-                else if (!there.id.empty() && !there.replaceable)
+                else if (plan.id[index] != 0 && !plan.replaceable[index])
                     open = false;
             }
-            if (matched == size)
-                return {matched, true, 1};
             if (open) {
                 ++best.open;
                 best.matched = std::max(best.matched, matched);
@@ -66,18 +134,49 @@ Progress ProgressOf(const SeenBoard& board, const SeenRequest& request)
     return best;
 }
 
-double Judge(const SeenBoard& board, const std::vector<SeenRequest>& requests)
+// The turn feeds the clients whose requests lie on the board: those ingredients fly off.
+void Feed(Plan& plan, const std::vector<Request>& requests)
 {
-    double score = board.EmptyCount();
-    for (const SeenRequest& request : requests) {
-        // A client about to attack weighs more; a boss still more.
-        const double urgency =
-            (request.countdown > 0 ? 1.0 + 2.0 / request.countdown : 1.0) + (request.boss ? 1 : 0);
-        const Progress progress = ProgressOf(board, request);
-        score +=
-            urgency * (progress.complete ? 1000.0
-                                         : 10.0 * progress.matched * progress.matched +
-                                               (progress.open > 0 ? 20.0 + std::min(progress.open, 5) : 0.0));
+    for (std::size_t index = 0; index < requests.size(); ++index) {
+        const std::uint32_t bit = 1u << index;
+        const Cells& cells = requests[index].cells;
+        for (int x = 0; x < plan.side && !(plan.served & bit); ++x)
+            for (int y = 0; y < plan.side && !(plan.served & bit); ++y) {
+                const bool lies = std::all_of(cells.begin(), cells.end(), [&](const Cell& cell) {
+                    const glm::ivec2 at{x + cell.at.x, y + cell.at.y};
+                    return plan.Inside(at) && plan.id[plan.Index(at)] == cell.id;
+                });
+                if (!lies)
+                    continue;
+                for (const Cell& cell : cells)
+                    plan.id[plan.Index({x + cell.at.x, y + cell.at.y})] = 0;
+                plan.served |= bit;
+                plan.earned += 1000.0 * requests[index].urgency;
+            }
+    }
+}
+
+Plan After(Plan plan, const Cells& piece, glm::ivec2 target, const std::vector<Request>& requests)
+{
+    for (const Cell& cell : piece) {
+        const std::size_t index = plan.Index(target + cell.at);
+        plan.id[index] = cell.id;
+        plan.replaceable[index] = cell.replaceable;
+        plan.type[index] = cell.type;
+    }
+    Feed(plan, requests);
+    return plan;
+}
+
+double Judge(const Plan& plan, const std::vector<Request>& requests)
+{
+    double score = plan.earned + plan.Empty() * 2.0;
+    for (std::size_t index = 0; index < requests.size(); ++index) {
+        if (plan.served & (1u << index))
+            continue;
+        const Progress progress = ProgressOf(plan, requests[index]);
+        score += requests[index].urgency * (10.0 * progress.matched * progress.matched +
+                                            (progress.open > 0 ? 20.0 + std::min(progress.open, 5) : 0.0));
     }
     return score;
 }
@@ -86,33 +185,49 @@ double Judge(const SeenBoard& board, const std::vector<SeenRequest>& requests)
 
 std::vector<Move> PlacesFor(const SeenBoard& board, const std::vector<SeenPiece>& tray)
 {
+    Names names;
+    const Plan plan = Convert(board, names);
     std::vector<Move> places;
     for (std::size_t index = 0; index < tray.size(); ++index)
-        for (int x = 0; x < board.side; ++x)
-            for (int y = 0; y < board.side; ++y) {
-                const glm::ivec2 target{x, y};
-                const bool fits =
-                    std::all_of(tray[index].cells.begin(), tray[index].cells.end(),
-                                [&](const SeenCell& cell) { return Fits(board, cell, target + cell.at); });
-                if (fits)
-                    places.push_back({Move::Kind::Place, static_cast<int>(index), target, 0});
-            }
+        for (const glm::ivec2 target : Targets(plan, Convert(tray[index].cells, names)))
+            places.push_back({Move::Kind::Place, static_cast<int>(index), target, 0});
     return places;
 }
 
 Move ChooseCarefully(const SeenBoard& board, const std::vector<SeenPiece>& tray,
-                     const std::vector<SeenRequest>& requests, std::mt19937& random)
+                     const std::vector<SeenRequest>& seenRequests, std::mt19937& random)
 {
-    std::vector<Move> places = PlacesFor(board, tray);
-    if (places.empty())
-        return {Move::Kind::Bin};
+    Names names;
+    const Plan now = Convert(board, names);
+    std::vector<Cells> pieces;
+    for (const SeenPiece& piece : tray)
+        pieces.push_back(Convert(piece.cells, names));
+    std::vector<Request> requests;
+    for (const SeenRequest& seen : seenRequests) {
+        // A client about to attack weighs more; a boss still more.
+        const double urgency = (seen.countdown > 0 ? 1.0 + 2.0 / seen.countdown : 1.0) + (seen.boss ? 1 : 0);
+        requests.push_back({Convert(seen.cells, names), urgency});
+    }
+
     std::uniform_real_distribution<double> jitter(0, 0.01);
-    for (Move& place : places)
-        place.score =
-            Judge(Placed(board, tray[static_cast<std::size_t>(place.piece)], place.target), requests) +
-            jitter(random);
-    return *std::max_element(places.begin(), places.end(),
-                             [](const Move& a, const Move& b) { return a.score < b.score; });
+    Move best{Move::Kind::Bin};
+    best.score = -1;
+    for (std::size_t index = 0; index < pieces.size(); ++index)
+        for (const glm::ivec2 target : Targets(now, pieces[index])) {
+            const Plan first = After(now, pieces[index], target, requests);
+            const double value = Judge(first, requests);
+            // One piece further: the tray's other pieces on the board as it will then be.
+            double further = value;
+            for (std::size_t other = 0; other < pieces.size(); ++other)
+                if (other != index)
+                    for (const glm::ivec2 next : Targets(first, pieces[other]))
+                        further =
+                            std::max(further, Judge(After(first, pieces[other], next, requests), requests));
+            const double score = value + further + jitter(random);
+            if (score > best.score)
+                best = {Move::Kind::Place, static_cast<int>(index), target, score};
+        }
+    return best;
 }
 
 Move ChooseAtRandom(const SeenBoard& board, const std::vector<SeenPiece>& tray, std::mt19937& random)
