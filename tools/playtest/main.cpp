@@ -20,6 +20,9 @@ int main(int argc, char** argv)
     addCommon(campaign);
     campaign->add_option("--worlds", worlds, "Stop once this many worlds are complete");
 
+    CLI::App* bench = app.add_subcommand("bench", "Frame times of a busy level on the largest board");
+    addCommon(bench);
+
     CLI11_PARSE(app, argc, argv);
     const auto assets = engine::FindAssetFolder();
     if (!assets) {
@@ -27,5 +30,7 @@ int main(int argc, char** argv)
         return 1;
     }
     common.assets = *assets;
+    if (*bench)
+        return playtest::RunBench(common);
     return playtest::RunCampaign(common, worlds);
 }

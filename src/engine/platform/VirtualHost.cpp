@@ -9,6 +9,7 @@
 #include "engine/render/RenderTarget.h"
 #include "engine/ui/CanvasSystem.h"
 
+#include <GLES3/gl3.h>
 #include <chrono>
 #include <cmath>
 
@@ -36,6 +37,8 @@ void VirtualHost::SetScreen(const ScreenInfo& screen)
 
 void VirtualHost::Frame(float seconds)
 {
+    if (m_hooks.begin)
+        m_hooks.begin();
     m_scene.Input() = std::move(m_pending);
     m_pending = {};
     m_scene.Input().pointerPosition = m_pointer;
@@ -45,6 +48,8 @@ void VirtualHost::Frame(float seconds)
         m_wallClock->Advance(std::chrono::milliseconds(std::llround(seconds * 1000.0)));
     m_services.BeforeFrame();
     m_scene.Advance(seconds);
+    if (m_hooks.advanced)
+        m_hooks.advanced();
     m_scene.FinishFrame();
     m_services.AfterFrame();
     m_scene.Input().Clear();
@@ -153,14 +158,30 @@ bool VirtualHost::Picture(const std::string& path)
         return false;
     }
     m_target->Bind();
+    DrawBound();
+    const bool saved = m_target->SavePng(path);
+    m_target->Unbind();
+    return saved;
+}
+
+bool VirtualHost::Draw()
+{
+    if (!EnsureRenderer())
+        return false;
+    m_target->Bind();
+    DrawBound();
+    glFinish();
+    m_target->Unbind();
+    return true;
+}
+
+void VirtualHost::DrawBound()
+{
     m_renderer->BeginFrame(m_screen.width, m_screen.height, m_scene.System<RenderSettings>());
     if (auto* canvases = m_scene.FindSystem<CanvasSystem>())
         canvases->Draw(*m_renderer);
     m_renderer->EndFrame();
     m_drawCalls = m_renderer->DrawCalls();
-    const bool saved = m_target->SavePng(path);
-    m_target->Unbind();
-    return saved;
 }
 
 } // namespace engine

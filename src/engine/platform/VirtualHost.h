@@ -4,6 +4,7 @@
 #include "engine/core/Screen.h"
 #include "engine/platform/HostServices.h"
 
+#include <functional>
 #include <glm/glm.hpp>
 #include <memory>
 #include <string>
@@ -54,6 +55,16 @@ public:
 
     // Draws the scene as it stands and writes it as a PNG; false without a GPU.
     bool Picture(const std::string& path);
+    // Draws the scene as it stands offscreen and waits until the GPU is done; false without one.
+    bool Draw();
+    // Called in every frame: as it begins, and once the scene has advanced, where a window
+    // would draw. Measurements of the frame hang here.
+    struct FrameHooks
+    {
+        std::function<void()> begin;
+        std::function<void()> advanced;
+    };
+    void SetFrameHooks(FrameHooks hooks) { m_hooks = std::move(hooks); }
     // GL draw calls of the last picture.
     int DrawCalls() const { return m_drawCalls; }
 
@@ -62,6 +73,8 @@ public:
 private:
     void Pointer(PointerEvent::Kind kind, glm::vec2 point, glm::vec2 wheel = {0, 0});
     bool EnsureRenderer();
+    // Draws into the bound target.
+    void DrawBound();
 
     Scene& m_scene;
     ScreenInfo m_screen;
@@ -74,6 +87,7 @@ private:
     std::unique_ptr<GlRenderer> m_renderer;
     std::unique_ptr<RenderTarget> m_target;
     int m_drawCalls = 0;
+    FrameHooks m_hooks;
 };
 
 } // namespace engine

@@ -42,9 +42,10 @@ public:
     int Turns() const { return m_turns; }
     double VirtualSeconds() const { return m_virtualSeconds; }
 
-private:
     // One look at the screen and the action it calls for; false when nothing could be done.
     bool Act();
+
+private:
     bool ActInLevel();
     bool ActAtHome();
     bool ActInLevelSelection();

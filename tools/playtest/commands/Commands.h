@@ -15,5 +15,6 @@ struct Common
 
 // Each returns the program's exit status, having printed what a failure needs to be replayed.
 int RunCampaign(const Common& common, int worlds);
+int RunBench(const Common& common);
 
 } // namespace playtest
