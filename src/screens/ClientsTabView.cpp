@@ -3,7 +3,6 @@
 #include "engine/core/Object.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/GridLayoutGroup.h"
-#include "engine/ui/LayoutUtility.h"
 #include "engine/ui/ScrollRect.h"
 #include "foundation/utils/Pool.h"
 #include "foundation/utils/TransformUtils.h"
@@ -40,8 +39,6 @@ void ClientsTabView::Setup()
         cell->Setup(client, false);
         m_cells.push_back(cell);
     }
-    // The last cell handed out is laid out with the others only once the grid is marked again.
-    engine::layout::MarkLayoutDirty(m_grid->GetObject());
 }
 
 void ClientsTabView::Refresh()

@@ -2,7 +2,6 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/RectTransform.h"
-#include "engine/ui/LayoutUtility.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "foundation/utils/Pool.h"
@@ -55,8 +54,6 @@ void IngredientsTabView::Setup()
         if (type != kSections[std::size(kSections) - 1])
             Take<Separator>(Separator::c_poolId, content);
     }
-    // The last part handed out is laid out with the others only once the list is marked again.
-    engine::layout::MarkLayoutDirty(content);
 }
 
 void IngredientsTabView::Refresh()

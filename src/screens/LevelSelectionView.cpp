@@ -90,7 +90,6 @@ void LevelSelectionView::SetupCells()
         cell->Setup(shown, m_hardMode, [this, shown] { StartLevel(shown); });
         m_cells.push_back(cell);
     }
-    m_scrollContainer->NotifyChildrenChanged();
     for (auto it = m_cells.rbegin(); it != m_cells.rend(); ++it)
         if ((*it)->IsLatestSelectable()) {
             ScrollRectUtils::SnapTo(*m_scrollRect, (*it)->Rect());

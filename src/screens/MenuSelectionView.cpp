@@ -5,7 +5,6 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/LayoutUtility.h"
 #include "foundation/content/IngredientData.h"
 #include "foundation/utils/Pool.h"
 #include "foundation/utils/TransformUtils.h"
@@ -64,8 +63,6 @@ void MenuSelectionView::Setup(IngredientType type)
         cell->Setup(ingredient);
         m_cells.push_back(cell);
     }
-    // The last cell handed out is laid out with the others only once the grid is marked again.
-    engine::layout::MarkLayoutDirty(m_grid->GetObject());
     m_menuCell->Setup(feedback::Player<PlayerMenu>().GetIngredient(type));
 }
 

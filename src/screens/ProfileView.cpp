@@ -5,7 +5,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/InputField.h"
-#include "engine/ui/LayoutUtility.h"
 #include "foundation/presentation/AddressableImage.h"
 #include "foundation/utils/Pool.h"
 #include "foundation/utils/TransformUtils.h"
@@ -84,8 +83,6 @@ void ProfileView::Setup()
         cell->Setup(profile);
         m_cells.push_back(cell);
     }
-    // The last cell handed out is laid out with the others only once the grid is marked again.
-    engine::layout::MarkLayoutDirty(m_grid->GetObject());
     const auto& info = feedback::Player<PlayerInfo>();
     m_profileImage->Setup(info.SelectedProfile(), AddressableType::PROFILE);
     m_inputField->SetTextWithoutNotify(info.PlayerName());

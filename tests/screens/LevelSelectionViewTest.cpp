@@ -42,6 +42,9 @@ TEST_F(LevelSelectionViewTest, TheHomePlayButtonListsTheWorldsLevelsWithTheNextT
         EXPECT_EQ(cells[i]->Level()->Id, world->Levels[i]->Id);
         EXPECT_EQ(cells[i]->IsExpanded(), i == 0) << i;
         EXPECT_FLOAT_EQ(cells[i]->Rect().SizeDelta().y, i == 0 ? 450 : 125) << i;
+        if (i > 0) { // the cards stand one under the other, the last one too
+            EXPECT_LT(cells[i]->Rect().WorldCorners()[1].y, cells[i - 1]->Rect().WorldCorners()[0].y) << i;
+        }
     }
     EXPECT_EQ(cells[0]->GetObject().Get<engine::Label>("TitleText").Text(), world->Levels[0]->Name);
     EXPECT_EQ(cells[0]->GetObject().Get<engine::Label>("PlayButton/Text").Text(), "<sprite=2>1");

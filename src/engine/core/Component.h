@@ -51,6 +51,8 @@ public:
     virtual void OnRectChanged() {}
     // A child was added, removed, reordered, (de)activated or resized.
     virtual void OnChildrenChanged() {}
+    // A child was moved within this object (its anchored position changed).
+    virtual void OnChildMoved() {}
 
 protected:
     // Copies are made when an object is copied: they keep settings, not state.

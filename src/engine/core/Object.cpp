@@ -337,4 +337,10 @@ void Object::NotifyChildrenChanged()
         m_components[i]->OnChildrenChanged();
 }
 
+void Object::NotifyChildMoved()
+{
+    for (std::size_t i = 0; i < m_components.size(); ++i)
+        m_components[i]->OnChildMoved();
+}
+
 } // namespace engine

@@ -83,6 +83,7 @@ public:
     // Internal notifications from the rectangle and the scene.
     void NotifyRectChanged();
     void NotifyChildrenChanged();
+    void NotifyChildMoved();
 
 private:
     friend class Scene;

@@ -64,6 +64,8 @@ void RectTransform::SetAnchoredPosition(glm::vec2 value)
         return;
     m_anchoredPosition = value;
     PlacementChanged();
+    if (Object* parent = m_owner->Parent())
+        parent->NotifyChildMoved();
 }
 
 void RectTransform::SetSizeDelta(glm::vec2 value)

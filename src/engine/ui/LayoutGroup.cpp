@@ -42,6 +42,11 @@ void LayoutGroup::OnChildrenChanged()
         layout::MarkLayoutDirty(GetObject());
 }
 
+void LayoutGroup::OnChildMoved()
+{
+    MarkDirty();
+}
+
 void LayoutGroup::SettingChanged()
 {
     layout::MarkLayoutDirty(GetObject());

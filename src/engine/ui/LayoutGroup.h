@@ -23,6 +23,8 @@ public:
     void OnDisable() override;
     void OnRectChanged() override;
     void OnChildrenChanged() override;
+    // A child placed by the group and moved since (a reset after adding it, say) goes back.
+    void OnChildMoved() override;
 
 protected:
     // The children that take part, gathered anew at each call into one reused list.

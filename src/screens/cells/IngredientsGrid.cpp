@@ -3,7 +3,6 @@
 #include "engine/core/Object.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/GridLayoutGroup.h"
-#include "engine/ui/LayoutUtility.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "foundation/utils/Pool.h"
 #include "foundation/utils/TransformUtils.h"
@@ -35,8 +34,6 @@ void IngredientsGrid::Setup(IngredientType type, const engine::VerticalLayoutGro
         cell->Setup(ingredient);
         m_cells.push_back(cell);
     }
-    // The last cell handed out is laid out with the others only once the grid is marked again.
-    engine::layout::MarkLayoutDirty(GetObject());
 }
 
 void IngredientsGrid::Refresh()

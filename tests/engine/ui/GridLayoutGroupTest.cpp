@@ -94,4 +94,21 @@ TEST_F(GridLayoutGroupTest, AlignsAShortGridAndReportsItsSizeToTheLayoutAbove)
     EXPECT_TRUE(Near(ScreenRect(board.Child(2)).Min(), {165, 275}));
 }
 
+// A pool hands out a cell, the list adopts it and then resets its transform: the layout, brought
+// up to date by the reset's own reading, must still place the cell afterwards.
+TEST_F(GridLayoutGroupTest, ACellMovedAfterItWasPlacedGoesBackToItsPlace)
+{
+    for (int i = 0; i < 2; ++i) {
+        Object& cell = AddCell(i);
+        cell.Rect().ResetLocal();
+    }
+    EXPECT_EQ(ScreenRect(board.Child(0)), (Rect{110, 110, 100, 100}));
+    EXPECT_EQ(ScreenRect(board.Child(1)), (Rect{220, 110, 100, 100})) << "the last one added";
+
+    board.Child(1).Rect().SetAnchoredPosition({-500, 0});
+    EXPECT_EQ(ScreenRect(board.Child(1)), (Rect{220, 110, 100, 100})) << "the grid owns its cells' places";
+    Frame();
+    EXPECT_FALSE(scene.Layout().IsPending());
+}
+
 } // namespace

@@ -66,6 +66,21 @@ TEST_F(LinearLayoutGroupTest, AListGrowsItsContentAndNestedRowsShareTheirWidth)
     EXPECT_FALSE(scene.Layout().IsPending());
 }
 
+TEST_F(LinearLayoutGroupTest, AChildResetAfterItWasAddedKeepsItsPlaceInTheColumn)
+{
+    // As a pool hands out cards: adopted, then their transform reset, which reads the layout
+    // (and so places the card) before moving it to its parent's middle.
+    Object& content = Place(canvas, "Content", {0, 0, 600, 1000}, false);
+    VerticalLayoutGroup& column = content.AddComponent<VerticalLayoutGroup>();
+    column.SetSpacing(10);
+    column.SetControlsChildSize(1, false);
+    column.SetForcesExpand(1, false);
+    for (int i = 0; i < 3; ++i)
+        Place(content, "Card" + std::to_string(i), {0, 0, 10, 100}, false).Rect().ResetLocal();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(ScreenRect(content.Child(i)), (Rect{0, 1000 - 100 - 110.0f * i, 600, 100})) << i;
+}
+
 TEST_F(LinearLayoutGroupTest, ARowTooShortForPreferredSizesShrinksEachChildTowardsItsMinimum)
 {
     Object& bar = Place(canvas, "Bar", {0, 0, 150, 50}, false);
