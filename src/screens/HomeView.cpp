@@ -124,6 +124,8 @@ void HomeView::Close()
     for (CurrencyGauge* gauge : m_currencyGauges)
         gauge->Disable();
     m_subscriptions.clear();
+    if (SoundManager* sounds = SoundManager::Instance())
+        sounds->PlaySound("sfx_panel");
 }
 
 void HomeView::OpenComplete()

@@ -88,7 +88,10 @@ void RewardView::Open(std::any parameters)
 {
     UIView::Open(std::move(parameters));
     m_rewards.clear();
+    m_experience.clear();
     m_currentRewardIndex = 0;
+    m_currentReward = nullptr;
+    m_isAnimating = false;
     std::vector<Reward> given;
     if (const auto* one = std::any_cast<Reward>(&Parameters()); one && *one)
         given.push_back(*one);
@@ -252,7 +255,7 @@ engine::Routine RewardView::RevealRoutine(Reward reward)
             m_newContainer->FadeTo(1, kPopSeconds).SetDelay(kPopSeconds);
         }
         m_gauge->SetAnimationDelay(kGaugeDelay);
-        co_await m_gauge->SetIngredient(m_ingredient, reward->Amount);
+        co_await m_gauge->SetIngredient(m_ingredient, reward->Amount, m_xp.after);
         ShowTutorialIfNeeded(LevelAt(m_xp.after));
     } else if (reward->Description && !reward->Description->empty()) {
         m_descriptionText->Play(*reward->Description);
@@ -279,10 +282,9 @@ void RewardView::SkipAnimation()
         m_gaugeCanvasGroup->SetAlpha(1);
         m_levelContainer->GetObject().Rect().SetLocalScale(glm::vec3(1));
         m_gauge->SetAnimationDelay(0);
-        m_gauge->ForceSetIngredient(m_ingredient);
+        m_gauge->ForceSetIngredient(m_ingredient, m_xp.after);
         ShowWhole(*m_amountText, AmountText(*m_currentReward));
         const int level = LevelAt(m_xp.after);
-        OnIngredientLevelUp(level, false);
         ShowWhole(*m_descriptionText, DescriptionAt(level));
         ShowTutorialIfNeeded(level);
     } else if (m_currentReward->Description && !m_currentReward->Description->empty()) {

@@ -9,6 +9,7 @@
 #include "support/LogCapture.h"
 #include "support/ScreenScene.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 using testing_support::ScreenScene;
@@ -100,27 +101,52 @@ TEST_F(RewardViewTest, NothingToRevealClosesOnTheFirstTap)
 }
 
 // One ingredient given twice in a list: each reveal shows its own step, so the first one,
-// which brought the ingredient, is marked new, and the second is not.
+// which brought the ingredient, is marked new, and the second is not; the gauge stops at the
+// experience each step left.
 TEST_F(RewardViewTest, OneIngredientTwiceShowsEachStepAndNewOnlyOnTheFirst)
 {
     const auto ingredient = LockedIngredient();
     ASSERT_NE(ingredient, nullptr);
+    const int need = static_cast<int>(morsel::IngredientManager::Instance()->GetXPNeededForLevel(1));
+    ASSERT_GT(need, 3) << "both steps stay within the first level";
     auto& collection = *morsel::PlayerData::Part<morsel::PlayerCollection>();
-    collection.IncreaseIngredientXp(ingredient->Id, 30); // what the two rewards granted
-    Open(std::vector<Reward>{Experience(ingredient->Id, 10), Coins(5), Experience(ingredient->Id, 20)});
+    collection.IncreaseIngredientXp(ingredient->Id, 3); // what the two rewards granted
+    Open(std::vector<Reward>{Experience(ingredient->Id, 1), Coins(5), Experience(ingredient->Id, 2)});
 
     Tap(); // skip the first
-    EXPECT_EQ(Text("InfoContainer/AmountText"), "+10");
+    EXPECT_EQ(Text("InfoContainer/AmountText"), "+1");
+    EXPECT_EQ(Text("InfoContainer/CompletionGauge/Text"), fmt::format("1/{}", need));
     EXPECT_EQ(NewAlpha(), 1) << "the first reward brought the ingredient";
     Tap(); // next: the coins, behind the flash
     game.Run(0.3f);
     Tap(); // skip the coins
-    Tap(); // next: the second step
-    game.Run(0.3f);
-    Tap(); // skip it
-    EXPECT_EQ(Text("InfoContainer/AmountText"), "+20");
+    Tap(); // next: the second step, left to run to its end
+    game.Run(4.0f);
+    EXPECT_EQ(Text("InfoContainer/AmountText"), "+2");
+    EXPECT_EQ(Text("InfoContainer/CompletionGauge/Text"), fmt::format("3/{}", need));
     EXPECT_EQ(NewAlpha(), 0) << "the ingredient was already owned";
     EXPECT_EQ(claimed, 1) << "one opening";
+}
+
+// A later opening reveals only its own rewards, with the experience they brought.
+TEST_F(RewardViewTest, ASecondOpeningShowsItsOwnStep)
+{
+    const auto ingredient = LockedIngredient();
+    const int need = static_cast<int>(morsel::IngredientManager::Instance()->GetXPNeededForLevel(1));
+    auto& collection = *morsel::PlayerData::Part<morsel::PlayerCollection>();
+    collection.IncreaseIngredientXp(ingredient->Id, 1);
+    Open(Experience(ingredient->Id, 1));
+    Tap();
+    Tap();
+    game.Run(0.6f);
+    ASSERT_FALSE(IsOpen());
+
+    collection.IncreaseIngredientXp(ingredient->Id, 2);
+    Open(Experience(ingredient->Id, 2));
+    game.Run(4.0f);
+    EXPECT_EQ(Text("InfoContainer/AmountText"), "+2");
+    EXPECT_EQ(Text("InfoContainer/CompletionGauge/Text"), fmt::format("3/{}", need));
+    EXPECT_EQ(NewAlpha(), 0);
 }
 
 TEST_F(RewardViewTest, ARewardOfNoCatalogIngredientIsPassedOverWithALogLine)

@@ -160,7 +160,9 @@ engine::Object& BuildHomeLayout(engine::Object& canvas)
     auto& view = root.AddComponent<HomeView>();
     view.SetViewId("home");
     view.SetFadingTime(theme::kViewFade);
+    // The screen plays its panel sound itself, once, when it opens and when it closes.
     view.SetOpeningSound("none");
+    view.SetClosingSound("none");
     return root;
 }
 

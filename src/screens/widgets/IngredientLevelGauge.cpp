@@ -33,18 +33,20 @@ int PlayerXp(const IngredientData& ingredient)
 } // namespace
 
 engine::RoutineHandle IngredientLevelGauge::SetIngredient(std::shared_ptr<const IngredientData> ingredient,
-                                                          int xpGained)
+                                                          int xpGained, std::optional<int> xpAfter)
 {
     m_ingredient = ingredient;
     StopRoutine(m_animation);
-    m_animation = StartRoutine(Animate(std::move(ingredient), xpGained));
+    const int after = xpAfter.value_or(PlayerXp(*ingredient));
+    m_animation = StartRoutine(Animate(std::move(ingredient), xpGained, after));
     return m_animation;
 }
 
-engine::Routine IngredientLevelGauge::Animate(std::shared_ptr<const IngredientData> ingredient, int xpGained)
+engine::Routine IngredientLevelGauge::Animate(std::shared_ptr<const IngredientData> ingredient, int xpGained,
+                                              int xpAfter)
 {
     const IngredientManager& ingredients = *IngredientManager::Instance();
-    const int xpStart = std::max(0, PlayerXp(*ingredient) - xpGained);
+    const int xpStart = std::max(0, xpAfter - xpGained);
     int level = ingredients.GetIngredientLevel(ingredient->Id, xpStart);
     OnLevelUp.Raise(level, true);
     if (ingredients.IsMaxLevel(level)) {
@@ -77,14 +79,17 @@ engine::Routine IngredientLevelGauge::Animate(std::shared_ptr<const IngredientDa
     }
 }
 
-void IngredientLevelGauge::ForceSetIngredient(std::shared_ptr<const IngredientData> ingredient)
+void IngredientLevelGauge::ForceSetIngredient(std::shared_ptr<const IngredientData> ingredient,
+                                              std::optional<int> shownXp)
 {
     m_ingredient = std::move(ingredient);
-    const auto* collection = PlayerData::Part<PlayerCollection>();
-    const int xp = PlayerXp(*m_ingredient);
-    const int level = collection ? collection->GetIngredientLevel(m_ingredient->Id) : 0;
-    OnLevelUp.Raise(level, false);
     const IngredientManager& ingredients = *IngredientManager::Instance();
+    const auto* collection = PlayerData::Part<PlayerCollection>();
+    const int xp = shownXp.value_or(PlayerXp(*m_ingredient));
+    const int level = shownXp      ? ingredients.GetIngredientLevel(m_ingredient->Id, xp)
+                      : collection ? collection->GetIngredientLevel(m_ingredient->Id)
+                                   : 0;
+    OnLevelUp.Raise(level, false);
     if (ingredients.IsMaxLevel(level)) {
         ShowMax();
         return;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace morsel {
 
@@ -26,16 +27,19 @@ public:
     // every level gauge.
     static inline engine::Event<std::int32_t, bool> OnLevelUp;
 
-    // Stops the running animation and shows the gain (already in the player's experience)
-    // flowing in; the handle completes when the animation ends.
-    engine::RoutineHandle SetIngredient(std::shared_ptr<const IngredientData> ingredient, int xpGained);
-    // The final state at once; a running animation goes on to the same state.
-    void ForceSetIngredient(std::shared_ptr<const IngredientData> ingredient);
+    // Stops the running animation and shows the gain flowing in, up to the experience after it:
+    // the player's, unless given (one of several gains shown in turn); the handle completes
+    // when the animation ends.
+    engine::RoutineHandle SetIngredient(std::shared_ptr<const IngredientData> ingredient, int xpGained,
+                                        std::optional<int> xpAfter = {});
+    // The state at that experience (the player's, unless given) at once; a running animation
+    // goes on to its own end.
+    void ForceSetIngredient(std::shared_ptr<const IngredientData> ingredient, std::optional<int> xp = {});
     // Game seconds before the fill starts moving.
     void SetAnimationDelay(float seconds) { m_animationDelay = seconds; }
 
 private:
-    engine::Routine Animate(std::shared_ptr<const IngredientData> ingredient, int xpGained);
+    engine::Routine Animate(std::shared_ptr<const IngredientData> ingredient, int xpGained, int xpAfter);
 
     std::shared_ptr<const IngredientData> m_ingredient;
     float m_animationDelay = 0;
