@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/LayoutElement.h"
 #include "scene/layouts/ScreenParts.h"
 #include "scene/templates/CollectionTemplates.h"
@@ -17,6 +18,8 @@ using namespace kit;
 using parts::Attach;
 
 namespace {
+
+constexpr float kPreviewSide = 112;
 
 Node Row(std::string name, Place place, float spacing)
 {
@@ -41,22 +44,22 @@ Node Card()
         .touchable = true,
         .children = {
             Picture({.name = "Background", .sprite = "UI/level_card"}),
-            Text({.name = "TitleText", .place = At(Anchor::TopLeft, {44, -14}, {620, 100}), .kind = TextKind::Heading,
+            Text({.name = "TitleText", .place = At(Anchor::TopLeft, {44, -12}, {620, 92}), .kind = TextKind::Heading,
                   .align = engine::HorizontalAlignment::Left, .literal = true, .wrap = false}),
             Picture({.name = "CompleteImage", .place = At(Anchor::TopRight, {-40, -8}, {110, 110}), .sprite = "UI/stamp", .fit = Fit::Aspect}),
-            Row("IngredientsContainer", At(Anchor::TopLeft, {44, -124}, {440, 96}), 12),
+            Row("IngredientsContainer", At(Anchor::TopLeft, {44, -110}, {440, 84}), 12),
             Attach<engine::CanvasGroup>(Group({
                 .name = "GoalsContainer",
-                .place = At(Anchor::TopRight, {-44, -130}, {360, 84}),
+                .place = At(Anchor::TopRight, {-44, -110}, {360, 84}),
                 .children = {
                     Text({.name = "ClientsText", .place = Fill(0, 42, 0, 0), .kind = TextKind::Small, .align = engine::HorizontalAlignment::Right, .wrap = false}),
                     Text({.name = "TurnsText", .place = Fill(0, 0, 0, 42), .kind = TextKind::Small, .align = engine::HorizontalAlignment::Right, .wrap = false}),
                 },
             })),
-            Row("ClientContainer", At(Anchor::TopLeft, {44, -222}, {800, 108}), 8),
+            Row("ClientContainer", At(Anchor::TopLeft, {44, -204}, {800, kPreviewSide}), 8),
             Text({.name = "EffectText", .place = At(Anchor::TopLeft, {44, -330}, {800, 100}), .kind = TextKind::Small,
                   .color = theme::kPurple}),
-            Attach<engine::CanvasGroup>(Button({.name = "PlayButton", .place = At(Anchor::Bottom, {0, 16}, {440, 112}), .style = ButtonStyle::Green, .text = " "})),
+            Attach<engine::CanvasGroup>(Button({.name = "PlayButton", .place = At(Anchor::Bottom, {0, 16}, {440, 104}), .style = ButtonStyle::Green, .text = " "})),
         },
     });
     card = Attach<engine::Button>(std::move(card));
@@ -70,24 +73,31 @@ Node Card()
 Node TypeIcon()
 {
     return Attach<IngredientTypeCell>(
-        Picture({.name = "IngredientTypeCell", .place = {.size = {96, 96}}, .fit = Fit::Aspect}));
+        Picture({.name = "IngredientTypeCell", .place = {.size = {84, 84}}, .fit = Fit::Aspect}));
 }
 
 Node MoreClients()
 {
     return Attach<Poolable>(Picture({.name = "MoreClientsCell",
-                                     .place = {.size = {90, 90}},
+                                     .place = {.size = {60, 60}},
                                      .sprite = "Icons/plus",
                                      .color = theme::kPlumSoft,
                                      .fit = Fit::Aspect}),
                             [](Poolable& mark) { mark.SetPoolId("more_clients_cell"); });
 }
 
-// A client's portrait at the size of a card's row.
+// A client's portrait at the size of a card's row, six of them across; the label of a client not
+// met yet may take two smaller lines to stay inside it.
 engine::Object& ClientPreview(engine::Object& holder)
 {
     engine::Object& cell = Build(holder, ClientCellTemplate("client_cell"));
-    cell.Rect().SetSizeDelta({108, 108});
+    cell.Rect().SetSizeDelta({kPreviewSide, kPreviewSide});
+    engine::Object& unknown = cell.Get("UnknownText");
+    Band(Anchor::Bottom, 50, 6, 6).ApplyTo(unknown);
+    auto& label = unknown.Require<engine::Label>();
+    engine::TextStyle style = label.Style();
+    style.minSize = style.fontSize * 0.35f;
+    label.SetStyle(style);
     return cell;
 }
 
