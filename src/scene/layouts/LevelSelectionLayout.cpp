@@ -1,12 +1,8 @@
 #include "scene/layouts/LevelSelectionLayout.h"
 
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/ContentSizeFitter.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Mask.h"
-#include "engine/ui/ScrollRect.h"
-#include "engine/ui/VerticalLayoutGroup.h"
 #include "scene/layouts/ScreenParts.h"
+#include "scene/layouts/ScrollParts.h"
 #include "screens/LevelSelectionView.h"
 #include "screens/MessageEnergyView.h"
 #include "screens/widgets/DifficultyButton.h"
@@ -59,46 +55,16 @@ Node DifficultySwitch()
     });
 }
 
-Node LevelScroll()
-{
-    Node content = Attach<engine::VerticalLayoutGroup>(
-        Group({.name = "Content",
-               .place = {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .size = {0, 0}}}),
-        [](engine::VerticalLayoutGroup& column) {
-            column.SetSpacing(24);
-            column.SetPadding({10, 10, 10, 10});
-            column.SetControlsChildSize(1, false);
-            column.SetForcesExpand(1, false);
-        });
-    content = Attach<engine::ContentSizeFitter>(std::move(content), [](engine::ContentSizeFitter& fitter) {
-        fitter.SetVerticalFit(engine::ContentSizeFitter::Fit::PreferredSize);
-    });
-    Node viewport = Attach<engine::Mask>(
-        Picture({.name = "Viewport", .sprite = "UI/rounded", .children = {std::move(content)}}),
-        [](engine::Mask& mask) { mask.SetShowMaskGraphic(false); });
-    return Attach<engine::ScrollRect>(Picture({.name = "Scroll View",
-                                               .place = Fill(40, 40, 40, 320),
-                                               .color = {1, 1, 1, 0},
-                                               .touchable = true,
-                                               .children = {std::move(viewport)}}),
-                                      [](engine::ScrollRect& scroll) {
-                                          scroll.SetHorizontal(false);
-                                          scroll.SetVertical(true);
-                                          scroll.SetMovementType(engine::ScrollRect::Movement::Elastic);
-                                      });
-}
-
 } // namespace
 
 engine::Object& BuildLevelSelectionLayout(engine::Object& canvas)
 {
-    engine::Object& root =
-        Build(canvas, parts::PopupFrame("LevelSelection", {980, 1560}, "LevelSelection.Title",
-                                        {DifficultySwitch(), LevelScroll()}));
-    engine::Object& scrolled = root.Get("Popup/Scroll View");
-    auto& scroll = scrolled.Require<engine::ScrollRect>();
-    scroll.SetViewport(&scrolled.Get("Viewport"));
-    scroll.SetContent(&scrolled.Get("Viewport/Content"));
+    engine::Object& root = Build(
+        canvas, parts::PopupFrame("LevelSelection", {980, 1560}, "LevelSelection.Title",
+                                  {DifficultySwitch(),
+                                   parts::VerticalScroll(Fill(40, 40, 40, 320),
+                                                         {.spacing = 24, .padding = {10, 10, 10, 10}})}));
+    parts::ConnectScroll(root.Get("Popup/Scroll View"));
     auto& view = root.AddComponent<LevelSelectionView>();
     view.SetViewId("level_selection");
     view.SetFadingTime(theme::kViewFade);
