@@ -90,7 +90,8 @@ void EndView::Open(std::any parameters)
     // play may leave more turns than were given, which shows as none used.
     if (TutorialPhase() != 0) {
         const std::int32_t given = level.TotalTurns() + level.AddedTurns();
-        m_turnsText->SetText(fmt::format("{}/{}", std::max(0, given - level.TurnsLeft()), given));
+        const std::int32_t left = std::max(0, level.TurnsLeft()); // below none after a dismissed offer
+        m_turnsText->SetText(fmt::format("{}/{}", std::max(0, given - left), given));
     } else {
         m_turnsText->SetText("-");
     }

@@ -219,7 +219,8 @@ void GameView::StopLevel()
 void GameView::RefreshTurns()
 {
     const std::int32_t turnsLeft = LevelManager::Instance()->TurnsLeft();
-    m_turnsLeftText->SetText(std::to_string(turnsLeft));
+    // A turn played after the continue offer was dismissed goes below none; none is what shows.
+    m_turnsLeftText->SetText(std::to_string(std::max(0, turnsLeft)));
     if (turnsLeft > kFewTurns) {
         m_turnsLeftAnimation->StopFlash();
         return;

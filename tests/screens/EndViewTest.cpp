@@ -69,6 +69,17 @@ TEST_F(EndViewTest, TurnsFromTheContinueOfferCountInBothFiguresOfTheTurnsLine)
     EXPECT_EQ(level.TotalTurns(), given) << "the total itself stays as set up";
 }
 
+// The offer dismissed by its background, the next turn goes past none.
+TEST_F(EndViewTest, ATurnPlayedPastNoneShowsEveryTurnUsedAndNoneLeft)
+{
+    level.Setup(level.CurrentWorld()->Levels.front());
+    const int given = level.TotalTurns();
+    PlayTurns(given + 1);
+    ASSERT_EQ(level.TurnsLeft(), -1);
+    const engine::Object& fail = Open("fail");
+    EXPECT_EQ(TextOf(fail, "Popup/TurnsContainer/Content/Value"), fmt::format("{}/{}", given, given));
+}
+
 TEST_F(EndViewTest, AWinReportsTheLevelAndShowsOnlyTheLootThatFell)
 {
     game.services.GetAnalytics().SetCollectionEnabled(true);

@@ -77,6 +77,9 @@ TEST_F(GameViewTest, TheWarningMusicStartsOnceAtThreeTurnsAndNeverAfterTheBoss)
         EXPECT_EQ(Music(), std::vector<std::string>{step.music}) << step.turnsLeft;
         EXPECT_EQ(Counter("TurnsLeft"), std::to_string(step.turnsLeft));
     }
+    SetTurnsLeft(-1); // a turn played after the continue offer was dismissed
+    game.Run(0.1f);
+    EXPECT_EQ(Counter("TurnsLeft"), "0");
 
     const engine::RoutineHandle alert = view.ShowBossAlert();
     game.Run(3.3f);
