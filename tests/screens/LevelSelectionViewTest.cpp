@@ -3,6 +3,8 @@
 #include "engine/ui/Label.h"
 #include "foundation/content/LevelData.h"
 #include "foundation/content/WorldData.h"
+#include "foundation/content/WorldEffectUtils.h"
+#include "foundation/presentation/UIManager.h"
 #include "play/LevelManager.h"
 #include "progress/PlayerCurrency.h"
 #include "progress/PlayerData.h"
@@ -11,6 +13,7 @@
 #include "screens/cells/LevelSelectionCell.h"
 #include "support/ScreenScene.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace morsel;
@@ -147,6 +150,51 @@ TEST_F(LevelSelectionViewTest, ACardPreviewsSixClientsAtMostWithTheBossAndAMarkF
         EXPECT_EQ(more, item.more) << item.clients << "+" << item.bosses;
         EXPECT_EQ(card.GetObject().Get<engine::Label>("GoalsContainer/ClientsText").Text(),
                   fmt::format("{} clients", 5 + item.bosses));
+    }
+}
+
+// A crowded card, in a world with an effect, in both languages: every part of it stands in its
+// own band, the portraits and the mark for more fit their row, and the label of a client not met
+// yet fits its portrait.
+TEST(LevelSelectionCardTest, ACrowdedCardKeepsItsPartsApartAndItsLabelsInside)
+{
+    const auto bottom = [](const engine::Object& object) { return object.Rect().WorldCorners()[0].y; };
+    const auto top = [](const engine::Object& object) { return object.Rect().WorldCorners()[1].y; };
+    for (const char* language : {"en", "fr"}) {
+        ScreenScene game({.language = language});
+        ASSERT_TRUE(game.Show("home"));
+        LevelManager& levels = *LevelManager::Instance();
+        const auto world = std::ranges::find_if(
+            levels.Worlds(), [](const auto& candidate) { return candidate->Effect != WorldEffect::NONE; });
+        ASSERT_NE(world, levels.Worlds().end());
+        levels.SetCurrentWorld(**world);
+        UIManager::Instance()->OpenViewAdditive("level_selection", world->get());
+        ASSERT_TRUE(game.RunUntil([] { return ScreenScene::IsShown("level_selection"); }, 3));
+        LevelSelectionCell& card =
+            *ScreenScene::ViewAs<LevelSelectionView>("level_selection").Cells().front();
+        const std::vector<std::string> clients{"01_01_hen",  "01_02_rabbit", "01_03_snail",
+                                               "01_04_mole", "01_05_frog",   "02_01_mouse"};
+        card.Setup(std::make_shared<LevelData>(
+                       "crowded", "Crowded",
+                       std::vector<IngredientType>{IngredientType::CEREAL, IngredientType::PLANT,
+                                                   IngredientType::DAIRY, IngredientType::CONFECTION},
+                       5, 20, clients, std::vector<std::string>{"01_06_bull"}, 0, false, 0),
+                   false, {});
+        card.Expand(true, true);
+        const engine::Object& object = card.GetObject();
+        const engine::Object& row = object.Get("ClientContainer");
+        EXPECT_LT(top(object.Get("IngredientsContainer")), bottom(object.Get("TitleText")) + 1) << language;
+        EXPECT_LT(top(row), bottom(object.Get("IngredientsContainer")) + 1) << language;
+        EXPECT_LT(top(object.Get("EffectText")), bottom(row) + 1) << language;
+        EXPECT_LT(top(object.Get("PlayButton")), bottom(object.Get("EffectText")) + 1) << language;
+        ASSERT_EQ(row.ChildCount(), 7u) << "five clients, the boss and the mark for more";
+        for (std::size_t i = 0; i < row.ChildCount(); ++i) {
+            EXPECT_LE(row.Child(i).Rect().WorldCorners()[2].x, row.Rect().WorldCorners()[2].x + 1) << i;
+            if (const engine::Object* unknown = row.Child(i).Find("UnknownText")) {
+                auto& label = unknown->Require<engine::Label>();
+                EXPECT_LE(label.PreferredSize().y, unknown->Rect().Size().y + 1) << language << " " << i;
+            }
+        }
     }
 }
 
