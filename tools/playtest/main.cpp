@@ -20,6 +20,15 @@ int main(int argc, char** argv)
     addCommon(campaign);
     campaign->add_option("--worlds", worlds, "Stop once this many worlds are complete");
 
+    std::string out;
+    std::string size = "1080x1920";
+    std::string language = "English";
+    CLI::App* tour = app.add_subcommand("tour", "A picture of every screen, and of play");
+    addCommon(tour);
+    tour->add_option("--out", out, "Folder for the pictures")->required();
+    tour->add_option("--size", size, "Screen size, WxH");
+    tour->add_option("--language", language, "English or French");
+
     CLI::App* bench = app.add_subcommand("bench", "Frame times of a busy level on the largest board");
     addCommon(bench);
 
@@ -30,6 +39,8 @@ int main(int argc, char** argv)
         return 1;
     }
     common.assets = *assets;
+    if (*tour)
+        return playtest::RunTour(common, out, size, language);
     if (*bench)
         return playtest::RunBench(common);
     return playtest::RunCampaign(common, worlds);

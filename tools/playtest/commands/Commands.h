@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 
 namespace playtest {
 
@@ -16,5 +17,7 @@ struct Common
 // Each returns the program's exit status, having printed what a failure needs to be replayed.
 int RunCampaign(const Common& common, int worlds);
 int RunBench(const Common& common);
+int RunTour(const Common& common, const std::filesystem::path& out, const std::string& size,
+            const std::string& language);
 
 } // namespace playtest
