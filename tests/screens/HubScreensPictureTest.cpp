@@ -2,6 +2,7 @@
 #include "foundation/content/RewardData.h"
 #include "play/IngredientManager.h"
 #include "play/LevelManager.h"
+#include "progress/PlayerCurrency.h"
 #include "progress/RewardManager.h"
 #include "screens/LevelSelectionView.h"
 #include "screens/cells/LevelSelectionCell.h"
@@ -57,6 +58,11 @@ TEST(HubScreensPictureTest, DISABLED_AtEveryShapeAndInBothLanguages)
             ASSERT_TRUE(game.Show("home"));
             game.Run(0.5f);
             EXPECT_TRUE(game.Picture("home-" + suffix));
+            // Energy spent, with its refill under way, and then unlimited: the purse hides.
+            auto& purse = *morsel::PlayerData::Part<morsel::PlayerCurrency>();
+            purse.Remove(morsel::CurrencyType::ENERGY, 3);
+            game.Run(0.5f);
+            EXPECT_TRUE(game.Picture("home_refill-" + suffix));
 
             auto& levels = *morsel::LevelManager::Instance();
             ShowPopup(game, "level_selection", levels.CurrentWorld().get(), "level_selection-" + suffix);
