@@ -1,10 +1,7 @@
 #include "scene/layouts/ShopLayout.h"
 
-#include "engine/ui/ContentSizeFitter.h"
-#include "engine/ui/Mask.h"
-#include "engine/ui/ScrollRect.h"
-#include "engine/ui/VerticalLayoutGroup.h"
 #include "scene/layouts/ScreenParts.h"
+#include "scene/layouts/ScrollParts.h"
 #include "screens/ShopView.h"
 #include "screens/widgets/ShopAdContainer.h"
 #include "screens/widgets/ShopIngredientsContainer.h"
@@ -92,36 +89,20 @@ Node Baskets()
                 }));
 }
 
+// The offer and the baskets at their own width, one under the other.
+parts::ColumnOptions Column()
+{
+    return {
+        .spacing = 30,
+        .padding = {.top = 10, .bottom = 10},
+        .alignment = engine::Alignment::UpperCenter,
+        .fitWidth = false,
+    };
+}
+
 Node Scroll()
 {
-    Node content = Attach<engine::VerticalLayoutGroup>(
-        Group({.name = "Content",
-               .place = {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .size = {0, 0}},
-               .children = {AdOffer(), Baskets()}}),
-        [](engine::VerticalLayoutGroup& column) {
-            column.SetSpacing(30);
-            column.SetPadding({0, 0, 10, 10});
-            column.SetChildAlignment(engine::Alignment::UpperCenter);
-            column.SetControlsChildSize(0, false);
-            column.SetControlsChildSize(1, false);
-            column.SetForcesExpand(0, false);
-            column.SetForcesExpand(1, false);
-        });
-    content = Attach<engine::ContentSizeFitter>(std::move(content), [](engine::ContentSizeFitter& fitter) {
-        fitter.SetVerticalFit(engine::ContentSizeFitter::Fit::PreferredSize);
-    });
-    Node viewport = Attach<engine::Mask>(
-        Picture({.name = "Viewport", .sprite = "UI/rounded", .children = {std::move(content)}}),
-        [](engine::Mask& mask) { mask.SetShowMaskGraphic(false); });
-    return Attach<engine::ScrollRect>(Picture({.name = "Scroll View",
-                                               .place = Fill(40, 50, 40, 170),
-                                               .color = {1, 1, 1, 0},
-                                               .touchable = true,
-                                               .children = {std::move(viewport)}}),
-                                      [](engine::ScrollRect& scroll) {
-                                          scroll.SetHorizontal(false);
-                                          scroll.SetMovementType(engine::ScrollRect::Movement::Elastic);
-                                      });
+    return parts::VerticalScroll(Fill(40, 50, 40, 170), Column(), {AdOffer(), Baskets()});
 }
 
 } // namespace
@@ -129,10 +110,7 @@ Node Scroll()
 engine::Object& BuildShopLayout(engine::Object& canvas)
 {
     engine::Object& root = Build(canvas, parts::PopupFrame("Shop", {960, 1420}, "Shop.Title", {Scroll()}));
-    engine::Object& scrolled = root.Get("Popup/Scroll View");
-    auto& scroll = scrolled.Require<engine::ScrollRect>();
-    scroll.SetViewport(&scrolled.Get("Viewport"));
-    scroll.SetContent(&scrolled.Get("Viewport/Content"));
+    parts::ConnectScroll(root.Get("Popup/Scroll View"));
     auto& view = root.AddComponent<ShopView>();
     view.SetViewId("shop");
     view.SetFadingTime(theme::kViewFade);
