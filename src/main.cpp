@@ -13,6 +13,8 @@
 #include "scene/Stage.h"
 
 #include <CLI/CLI.hpp>
+#include <cstdint>
+#include <random>
 
 namespace {
 
@@ -26,6 +28,12 @@ void DrawFrame(engine::GlRenderer& renderer, const engine::Window& window, engin
     if (auto* canvases = scene.FindSystem<engine::CanvasSystem>())
         canvases->Draw(renderer);
     renderer.EndFrame();
+}
+
+std::uint64_t FreshSeed()
+{
+    std::random_device device;
+    return (static_cast<std::uint64_t>(device()) << 32U) | device();
 }
 
 } // namespace
@@ -62,7 +70,8 @@ int main(int argc, char** argv)
         engine::Log::Error("Morsel cannot start: {}", error);
         return 1;
     }
-    engine::Scene scene;
+    // Each start plays new draws; tests and tools pass their own seed to repeat a run.
+    engine::Scene scene(FreshSeed());
     if (!morsel::PrepareStage(scene, *assets))
         return 1;
     scene.Load(morsel::BuildGameScene);
