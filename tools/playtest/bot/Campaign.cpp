@@ -31,6 +31,10 @@ constexpr std::pair<std::string_view, std::string_view> kPopups[] = {
 // A player's pause between two taps on the same popup.
 constexpr float kBetweenTaps = 0.5f;
 
+// Levels won between two visits to the shop, and the baskets bought at a visit.
+constexpr int kLevelsBetweenShopping = 4;
+constexpr int kBasketsPerVisit = 2;
+
 // Virtual time without anything to do before the game counts as stuck.
 constexpr float kPatience = 120;
 
@@ -202,6 +206,10 @@ bool Campaign::Act()
         if (view == "message" && Press(view, "Close"))
             return true;
     }
+    if (IsShown("missions"))
+        return ActInMissions();
+    if (IsShown("shop"))
+        return ActInShop();
     if (IsShown("game"))
         return ActInLevel();
     if (IsShown("level_selection"))
@@ -260,7 +268,50 @@ bool Campaign::ActInLevel()
 
 bool Campaign::ActAtHome()
 {
+    // Errands between levels: the missions when their mark shows, the shop now and then.
+    const morsel::UIView* home = morsel::UIManager::Instance()->GetView("home");
+    const engine::Object* marked =
+        home->GetObject().Find("SafeArea/TopButtons/MissionsContainer/MissionsButton/Notification");
+    if (m_missionsSeenAt != m_levelsWon && marked && marked->ActiveInHierarchy()) {
+        m_missionsSeenAt = m_levelsWon;
+        return Press("home", "MissionsButton");
+    }
+    if (m_shopSeenAt != m_levelsWon && m_levelsWon % kLevelsBetweenShopping == 0) {
+        m_shopSeenAt = m_levelsWon;
+        m_basketsBought = 0;
+        return Press("home", "ShopButton");
+    }
     return Press("home", "PlayButton");
+}
+
+bool Campaign::ActInMissions()
+{
+    for (engine::Button* button : ReachableButtons(m_session.scene))
+        if (button->GetObject().Name() == "RewardButton" &&
+            IsInside(button->GetObject(), morsel::UIManager::Instance()->GetView("missions")->GetObject()) &&
+            !button->GetObject().Require<morsel::Gift>().IsOpen()) {
+            Note("claim a mission");
+            m_finger.TapOn(button->GetObject());
+            Wait(kBetweenTaps);
+            return true;
+        }
+    return Press("missions", "CloseButton") || Press("missions", "Background");
+}
+
+bool Campaign::ActInShop()
+{
+    // A few baskets of the coin cart, while the coins last.
+    if (m_basketsBought < kBasketsPerVisit)
+        for (engine::Button* button : ReachableButtons(m_session.scene))
+            if (button->GetObject().Name() == "DefaultButton" && button->GetObject().Parent() &&
+                button->GetObject().Parent()->Name() == "CommonCart") {
+                ++m_basketsBought;
+                Note("buy a basket");
+                m_finger.TapOn(button->GetObject());
+                Wait(kBetweenTaps);
+                return true;
+            }
+    return Press("shop", "CloseButton") || Press("shop", "Background");
 }
 
 bool Campaign::ActInLevelSelection()

@@ -50,6 +50,8 @@ private:
     bool ActAtHome();
     bool ActInLevelSelection();
     bool ActInWorldSelection();
+    bool ActInMissions();
+    bool ActInShop();
     bool WaitForEnergy();
 
     engine::Button* Reachable(std::string_view view, std::string_view name) const;
@@ -74,6 +76,9 @@ private:
     bool m_playingHard = false;
     bool m_wonHard = false;
     int m_levelsWon = 0;
+    int m_missionsSeenAt = -1;
+    int m_shopSeenAt = 0;
+    int m_basketsBought = 0;
     int m_levelsLost = 0;
     int m_turns = 0;
     double m_virtualSeconds = 0;

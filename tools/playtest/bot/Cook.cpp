@@ -19,7 +19,11 @@ struct Plan
     double earned = 0;
 
     bool Inside(glm::ivec2 at) const { return at.x >= 0 && at.y >= 0 && at.x < side && at.y < side; }
-    std::size_t Index(glm::ivec2 at) const { return static_cast<std::size_t>(at.x * side + at.y); }
+    std::size_t Index(glm::ivec2 at) const
+    {
+        return static_cast<std::size_t>(at.x) * static_cast<std::size_t>(side) +
+               static_cast<std::size_t>(at.y);
+    }
     int Empty() const { return static_cast<int>(std::count(id.begin(), id.begin() + side * side, 0)); }
 };
 
@@ -57,6 +61,7 @@ private:
 Cells Convert(const std::vector<SeenCell>& seen, Names& names)
 {
     Cells cells;
+    cells.reserve(seen.size());
     for (const SeenCell& cell : seen)
         cells.push_back(
             {cell.at, names(cell.id), cell.type, cell.replacesAny, cell.replacesSameType, cell.replaceable});
@@ -200,9 +205,11 @@ Move ChooseCarefully(const SeenBoard& board, const std::vector<SeenPiece>& tray,
     Names names;
     const Plan now = Convert(board, names);
     std::vector<Cells> pieces;
+    pieces.reserve(tray.size());
     for (const SeenPiece& piece : tray)
         pieces.push_back(Convert(piece.cells, names));
     std::vector<Request> requests;
+    requests.reserve(seenRequests.size());
     for (const SeenRequest& seen : seenRequests) {
         // A client about to attack weighs more; a boss still more.
         const double urgency = (seen.countdown > 0 ? 1.0 + 2.0 / seen.countdown : 1.0) + (seen.boss ? 1 : 0);

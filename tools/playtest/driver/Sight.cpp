@@ -152,15 +152,6 @@ std::vector<engine::Button*> ReachableButtons(engine::Scene& scene)
     return buttons;
 }
 
-std::string PathOf(const engine::Object& object)
-{
-    std::string path = object.Name();
-    for (const engine::Object* parent = object.Parent(); parent && !parent->Name().empty();
-         parent = parent->Parent())
-        path = parent->Name() + "/" + path;
-    return path;
-}
-
 glm::vec2 MiddleOf(const engine::Object& object)
 {
     const auto corners = object.Rect().WorldCorners();

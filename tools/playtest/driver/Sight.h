@@ -42,7 +42,11 @@ struct SeenBoard
 {
     int side = 0;
     std::vector<SeenCell> cells; // x * side + y; an empty cell has no id
-    const SeenCell& At(glm::ivec2 at) const { return cells[static_cast<std::size_t>(at.x * side + at.y)]; }
+    const SeenCell& At(glm::ivec2 at) const
+    {
+        return cells[static_cast<std::size_t>(at.x) * static_cast<std::size_t>(side) +
+                     static_cast<std::size_t>(at.y)];
+    }
     bool Inside(glm::ivec2 at) const { return at.x >= 0 && at.y >= 0 && at.x < side && at.y < side; }
     int EmptyCount() const;
 };
@@ -72,8 +76,6 @@ std::vector<SeenRequest> LookAtRequests();
 bool IsShown(std::string_view view);
 // The buttons a tap on their middle would press: active, interactable and not covered.
 std::vector<engine::Button*> ReachableButtons(engine::Scene& scene);
-// The path of names from the scene's root down to an object, for reports.
-std::string PathOf(const engine::Object& object);
 glm::vec2 MiddleOf(const engine::Object& object);
 // The board cell's middle on screen.
 glm::vec2 MiddleOf(const morsel::GridCell& cell);
