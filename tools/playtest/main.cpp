@@ -29,6 +29,11 @@ int main(int argc, char** argv)
     tour->add_option("--size", size, "Screen size, WxH");
     tour->add_option("--language", language, "English or French");
 
+    int touches = 2000;
+    CLI::App* monkey = app.add_subcommand("monkey", "Random touches, typing, focus, sizes and clock jumps");
+    addCommon(monkey);
+    monkey->add_option("--touches", touches, "How many actions");
+
     CLI::App* bench = app.add_subcommand("bench", "Frame times of a busy level on the largest board");
     addCommon(bench);
 
@@ -41,6 +46,8 @@ int main(int argc, char** argv)
     common.assets = *assets;
     if (*tour)
         return playtest::RunTour(common, out, size, language);
+    if (*monkey)
+        return playtest::RunMonkey(common, touches);
     if (*bench)
         return playtest::RunBench(common);
     return playtest::RunCampaign(common, worlds);

@@ -17,6 +17,7 @@ struct Common
 // Each returns the program's exit status, having printed what a failure needs to be replayed.
 int RunCampaign(const Common& common, int worlds);
 int RunBench(const Common& common);
+int RunMonkey(const Common& common, int touches);
 int RunTour(const Common& common, const std::filesystem::path& out, const std::string& size,
             const std::string& language);
 
