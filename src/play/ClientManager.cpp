@@ -9,7 +9,6 @@
 #include "foundation/content/FileRecords.h"
 #include "foundation/content/IngredientData.h"
 #include "foundation/content/LevelData.h"
-#include "foundation/content/Localize.h"
 #include "foundation/utils/ListUtils.h"
 #include "foundation/utils/Pool.h"
 #include "foundation/utils/TransformUtils.h"
@@ -221,8 +220,7 @@ std::shared_ptr<const ClientData> ClientManager::TutorialClient(const ClientData
         // Rocks alone, whatever the record lists: the tutorial's steps wait for this very attack.
         if (auto attack = ClientEffect::GetEffect("ObstacleAllButOne", "rock"))
             copy->Effects.push_back(std::move(attack));
-        copy->Description = "<b><wave a=0.1>" + ClientEffect::GetDescription("ObstacleAllButOne") +
-                            "</b></wave> " + Localize({"ClientDetails.Turns", {}});
+        copy->Description = ClientData::DescribeAttacks({ClientEffect::GetDescription("ObstacleAllButOne")});
         copy->AttackCountdown = 9;
         copy->InitialAttackCountdown = 3;
         copy->CardDropRate = 1;
