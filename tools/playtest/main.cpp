@@ -34,6 +34,14 @@ int main(int argc, char** argv)
     addCommon(monkey);
     monkey->add_option("--touches", touches, "How many actions");
 
+    int runs = 10;
+    int balanceWorlds = 0;
+    CLI::App* balance =
+        app.add_subcommand("balance", "Win rates per level, of the bot and of a random player");
+    addCommon(balance);
+    balance->add_option("--runs", runs, "Tries per level and player")->check(CLI::PositiveNumber);
+    balance->add_option("--worlds", balanceWorlds, "Only the levels of this many worlds");
+
     CLI::App* bench = app.add_subcommand("bench", "Frame times of a busy level on the largest board");
     addCommon(bench);
 
@@ -48,6 +56,8 @@ int main(int argc, char** argv)
         return playtest::RunTour(common, out, size, language);
     if (*monkey)
         return playtest::RunMonkey(common, touches);
+    if (*balance)
+        return playtest::RunBalance(common, runs, balanceWorlds);
     if (*bench)
         return playtest::RunBench(common);
     return playtest::RunCampaign(common, worlds);

@@ -17,6 +17,7 @@
 #include <chrono>
 #include <fmt/format.h>
 #include <iostream>
+#include <utility>
 
 namespace playtest {
 namespace {
@@ -73,8 +74,8 @@ bool IsInside(const engine::Object& object, const engine::Object& ancestor)
 } // namespace
 
 Campaign::Campaign(Session& session, Options options)
-    : m_session(session), m_options(options), m_finger(session.host),
-      m_random(static_cast<std::mt19937::result_type>(options.seed))
+    : m_session(session), m_options(std::move(options)), m_finger(session.host),
+      m_random(static_cast<std::mt19937::result_type>(m_options.seed))
 {
 }
 
@@ -227,6 +228,8 @@ bool Campaign::ActInLevel()
         level && level->Name != m_level) {
         m_level = level->Name;
         Note(fmt::format("playing {}", m_level));
+        if (m_options.onLevel)
+            m_options.onLevel(m_level);
     }
     const SeenBoard board = LookAtBoard();
     const std::vector<SeenPiece> tray = LookAtTray();
@@ -237,7 +240,8 @@ bool Campaign::ActInLevel()
     const std::string sight = Describe(board, tray, requests);
     if (sight != m_lastSight) {
         m_lastSight = sight;
-        m_lastMove = ChooseCarefully(board, tray, requests, m_random);
+        m_lastMove = m_options.random ? ChooseAtRandom(board, tray, m_random)
+                                      : ChooseCarefully(board, tray, requests, m_random);
     }
     const Move move = m_lastMove;
     if (move.kind == Move::Kind::Place) {

@@ -5,6 +5,7 @@
 #include "driver/Touch.h"
 
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -28,6 +29,10 @@ public:
         std::uint64_t seed = 1;
         int worlds = 0; // stop once this many worlds are complete; 0 for the whole game
         bool verbose = false;
+        // Drops any piece anywhere it fits instead of cooking with care.
+        bool random = false;
+        // Told of each level as it opens, by its name.
+        std::function<void(const std::string&)> onLevel = {};
     };
 
     Campaign(Session& session, Options options);

@@ -18,6 +18,7 @@ struct Common
 int RunCampaign(const Common& common, int worlds);
 int RunBench(const Common& common);
 int RunMonkey(const Common& common, int touches);
+int RunBalance(const Common& common, int runs, int worlds);
 int RunTour(const Common& common, const std::filesystem::path& out, const std::string& size,
             const std::string& language);
 
