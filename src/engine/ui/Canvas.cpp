@@ -53,8 +53,11 @@ void Canvas::FitToScreen()
 
 void Canvas::Draw(DrawContext& context)
 {
-    if (IsActiveAndEnabled())
-        DrawObject(GetObject(), 1, context);
+    if (!IsActiveAndEnabled())
+        return;
+    m_batching.Begin(context);
+    DrawObject(GetObject(), 1, m_batching);
+    m_batching.Finish();
 }
 
 void Canvas::RecordShape(Graphic& graphic)

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/render/GeometryRecorder.h"
+#include "engine/ui/BatchingContext.h"
 
 #include <glm/glm.hpp>
 
@@ -13,7 +14,8 @@ class Object;
 
 // The root of an interface. It covers the screen (in layout units set by a
 // CanvasScaler on the same object, else in pixels) and draws its subtree in
-// hierarchy order, parents before children, through canvas groups and masks.
+// hierarchy order, parents before children, through canvas groups and masks; draws that do not
+// overlap may be reordered so that those of one texture batch together.
 class Canvas : public Component
 {
 public:
@@ -45,6 +47,7 @@ private:
     glm::vec2 m_fittedScreen{0};
     float m_fittedScale = 0;
     GeometryRecorder m_maskShape;
+    BatchingContext m_batching;
 };
 
 } // namespace engine
