@@ -320,6 +320,14 @@ bool Campaign::ActInShop()
 
 bool Campaign::ActInLevelSelection()
 {
+    // Past the congratulations, the worlds are played again in the hard mode.
+    const morsel::UIView* view = morsel::UIManager::Instance()->GetView("level_selection");
+    const engine::Object* hard = view->GetObject().Find("Popup/DifficultyButton/HardText");
+    m_playingHard = hard && hard->ActiveInHierarchy();
+    if (m_sawCongratulations && !m_playingHard && Press("level_selection", "DifficultyButton")) {
+        Note("switch to the hard mode");
+        return true;
+    }
     if (Press("level_selection", "PlayButton")) {
         Note("start a level");
         return true;

@@ -105,6 +105,11 @@ Run Play(const Common& common, bool draw)
             },
     });
     Campaign player(session, {.seed = common.seed});
+    session.RunUntil([] { return LookAtTray().size() == 3; }, 10);
+    if (LookAtBoard().side != 6) {
+        run.failed = true;
+        return run;
+    }
     const auto started = Clock::now();
     constexpr int kFrames = 3600;
     while (run.frames < kFrames && !IsShown("success") && !IsShown("fail")) {
