@@ -24,11 +24,13 @@ void main()
 }
 )";
 
-// Colours arrive premultiplied, textures are premultiplied.
-const std::string_view Fragment = R"(#version 300 es
+namespace {
+
+// Colours arrive premultiplied, textures are premultiplied. SHADING is defined before it.
+constexpr std::string_view kFragment = R"(
 precision highp float;
+const int u_shading = SHADING;
 uniform sampler2D u_texture;
-uniform int u_shading;
 in vec2 v_uv;
 in vec4 v_color;
 in vec4 v_params;
@@ -71,5 +73,12 @@ void main()
     o_color = color;
 }
 )";
+
+} // namespace
+
+std::string Fragment(int shading)
+{
+    return "#version 300 es\n#define SHADING " + std::to_string(shading) + "\n" + std::string(kFragment);
+}
 
 } // namespace engine::BatchShader

@@ -13,11 +13,18 @@ namespace {
 constexpr std::size_t kMaxBatchVertices = std::numeric_limits<std::uint16_t>::max();
 }
 
-GlRenderer::GlRenderer() : m_program(BatchShader::Vertex, BatchShader::Fragment)
+GlRenderer::Program::Program(int shading)
+    : program(BatchShader::Vertex, BatchShader::Fragment(shading)), viewport(program.Uniform("u_viewport"))
 {
+    program.Use();
+    glUniform1i(program.Uniform("u_texture"), 0);
+}
+
+GlRenderer::GlRenderer()
+{
+    for (int shading = 0; shading < BatchShader::VariantCount; ++shading)
+        m_programs.push_back(std::make_unique<Program>(shading));
     m_white = Texture::FromPixels(1, 1, {255, 255, 255, 255}, {.mipmaps = false, .premultiplied = true});
-    m_viewportUniform = m_program.Uniform("u_viewport");
-    m_shadingUniform = m_program.Uniform("u_shading");
 
     glGenVertexArrays(1, &m_vertexArray);
     glGenBuffers(1, &m_vertexBuffer);
@@ -73,10 +80,20 @@ void GlRenderer::BeginFrame(int width, int height, glm::vec4 clearColor)
     glDisable(GL_STENCIL_TEST);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    m_program.Use();
-    glUniform2f(m_viewportUniform, m_size.x, m_size.y);
+    for (const auto& variant : m_programs) {
+        variant->program.Use();
+        glUniform2f(variant->viewport, m_size.x, m_size.y);
+    }
+    m_programInUse = -1;
     glActiveTexture(GL_TEXTURE0);
-    glUniform1i(m_program.Uniform("u_texture"), 0);
+}
+
+void GlRenderer::UseShading(int shading)
+{
+    if (shading == m_programInUse)
+        return;
+    m_programs[static_cast<std::size_t>(shading)]->program.Use();
+    m_programInUse = shading;
 }
 
 void GlRenderer::BeginFrame(int width, int height, const RenderSettings& settings)
@@ -130,7 +147,7 @@ void GlRenderer::Flush()
     if (m_indices.empty())
         return;
     glBindTexture(GL_TEXTURE_2D, m_batchTexture->GpuHandle());
-    glUniform1i(m_shadingUniform, m_batchShading);
+    UseShading(m_batchShading);
     glBindVertexArray(m_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_vertices.size() * sizeof(GpuVertex)),

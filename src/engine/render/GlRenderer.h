@@ -69,15 +69,23 @@ private:
     void StencilScreen(int level, bool increment);
     void ApplyStencilTest();
 
-    GpuContext::Hold m_hold; // first in, last out
-    ShaderProgram m_program;
+    struct Program
+    {
+        explicit Program(int shading);
+        ShaderProgram program;
+        int viewport = -1;
+    };
+    // Binds the program of the batch's shading, if another is in use.
+    void UseShading(int shading);
+
+    GpuContext::Hold m_hold;                          // first in, last out
+    std::vector<std::unique_ptr<Program>> m_programs; // by shading
     PostProcess m_post;
     std::shared_ptr<Texture> m_white;
     std::uint32_t m_vertexArray = 0;
     std::uint32_t m_vertexBuffer = 0;
     std::uint32_t m_indexBuffer = 0;
-    int m_viewportUniform = -1;
-    int m_shadingUniform = -1;
+    int m_programInUse = -1;
 
     const Texture* m_batchTexture = nullptr;
     int m_batchShading = 0;
