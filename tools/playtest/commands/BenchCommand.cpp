@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <fmt/format.h>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -23,6 +24,15 @@ namespace playtest {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// The time this thread has spent working: unlike the wall clock, it leaves out the time the
+// system gave to other programs, which on a busy machine hides what a frame costs.
+double WorkMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 double Milliseconds(Clock::duration span)
 {
@@ -56,6 +66,7 @@ std::shared_ptr<const morsel::LevelData> BusiestLevel()
 struct Run
 {
     std::vector<double> update;
+    std::vector<double> updateWork;
     std::vector<double> frame;
     int drawCallsMax = 0;
     int frames = 0;
@@ -88,10 +99,12 @@ Run Play(const Common& common, bool draw)
     morsel::UIManager::Instance()->OpenView("game", level);
 
     Clock::time_point begun;
+    double workBegun = 0;
     session.host.SetFrameHooks({
         .begin =
             [&] {
                 begun = Clock::now();
+                workBegun = WorkMilliseconds();
                 ++run.frames;
             },
         .advanced =
@@ -99,6 +112,7 @@ Run Play(const Common& common, bool draw)
                 if (!draw)
                     return;
                 run.update.push_back(Milliseconds(Clock::now() - begun));
+                run.updateWork.push_back(WorkMilliseconds() - workBegun);
                 session.host.Draw();
                 run.frame.push_back(Milliseconds(Clock::now() - begun));
                 run.drawCallsMax = std::max(run.drawCallsMax, session.host.DrawCalls());
@@ -137,6 +151,7 @@ int RunBench(const Common& common)
     const double gameSeconds = headless.frames * engine::VirtualHost::kFrame;
     nlohmann::json result{
         {"update_p99_ms", Percentile(drawn.update, 0.99)},
+        {"update_work_p99_ms", Percentile(drawn.updateWork, 0.99)},
         {"frame_p99_ms", Percentile(drawn.frame, 0.99)},
         {"draw_calls_max", drawn.drawCallsMax},
         {"headless_speedup", headless.realSeconds > 0 ? gameSeconds / headless.realSeconds : 0},
