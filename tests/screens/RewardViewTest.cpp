@@ -128,6 +128,25 @@ TEST_F(RewardViewTest, OneIngredientTwiceShowsEachStepAndNewOnlyOnTheFirst)
     EXPECT_EQ(claimed, 1) << "one opening";
 }
 
+// The flash between two rewards takes the taps that land during it, so a quick second tap can
+// neither skip the next reward unseen nor close the screen under the flash's own setup.
+TEST_F(RewardViewTest, ATapDuringTheFlashIsTakenByIt)
+{
+    const auto ingredient = LockedIngredient();
+    ASSERT_NE(ingredient, nullptr);
+    Open(std::vector<Reward>{Experience(ingredient->Id, 1), Coins(7)});
+    Tap(); // skip the first
+    Tap(); // next, behind the flash
+    Tap(); // lands on the flash
+    game.Run(0.3f);
+    ASSERT_TRUE(IsOpen());
+    Tap(); // skip the second
+    EXPECT_EQ(Text("InfoContainer/NameText"), "Coins");
+    Tap();
+    game.Run(0.5f);
+    EXPECT_FALSE(IsOpen());
+}
+
 // A later opening reveals only its own rewards, with the experience they brought.
 TEST_F(RewardViewTest, ASecondOpeningShowsItsOwnStep)
 {

@@ -177,10 +177,12 @@ Node RewardScreen()
                 }),
                 ImageContainer(),
                 InfoContainer(),
+                // Touchable, so that while its group blocks input it takes the taps of the flash.
                 WithGroup(Picture({
                     .name = "Foreground",
                     .place = Fill(-200),
                     .color = theme::kWhite,
+                    .touchable = true,
                 })),
             },
     });
