@@ -7,8 +7,10 @@
 #include "engine/assets/AssetLoader.h"
 #include "engine/ui/Button.h"
 #include "foundation/content/ClientData.h"
+#include "foundation/content/CurrencyTypeUtils.h"
 #include "foundation/content/IngredientData.h"
 #include "foundation/content/LevelData.h"
+#include "foundation/content/Localize.h"
 #include "foundation/content/TutorialPhaseData.h"
 #include "foundation/presentation/UIManager.h"
 #include "play/ClientManager.h"
@@ -134,7 +136,10 @@ int RunTour(const Common& common, const std::filesystem::path& out, const std::s
     for (const char* view : {"world_selection", "missions", "collection", "settings", "upgrades", "menu",
                              "profile", "shop", "message_energy", "congratulations"})
         tour.Over(view);
-    tour.Over("message", std::string("Message.NotEnough"));
+    tour.Over(
+        "message",
+        morsel::Localize({"Message.NotEnough",
+                          {std::string(morsel::CurrencyTypeUtils::GetEmoji(morsel::CurrencyType::COIN))}}));
     tour.Over("ingredient_details", morsel::IngredientManager::Instance()->GetIngredientForId("bread"));
     tour.Over("client_details", morsel::ClientManager::Instance()->GetClient("01_01_hen"));
     const auto missions = morsel::PlayerData::Part<morsel::PlayerMissions>()->GetMissions();
