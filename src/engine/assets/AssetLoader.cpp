@@ -1,5 +1,6 @@
 #include "engine/assets/AssetLoader.h"
 
+#include "engine/assets/FreedMemory.h"
 #include "engine/assets/PackedResources.h"
 #include "engine/core/Log.h"
 #include "engine/render/PngFile.h"
@@ -8,6 +9,12 @@
 #include <algorithm>
 
 namespace engine {
+
+namespace {
+// A screen shows a few pictures of a group (two clients of the dozens): pages of a
+// quarter of the usual size keep what a first draw decodes and uploads close to that.
+const AtlasOptions kPageOptions{.pageSize = 1024, .padding = 2, .texture = {}};
+} // namespace
 
 AssetLoader::AssetLoader(Scene& /*scene*/)
 {
@@ -67,6 +74,11 @@ void AssetLoader::DecodeOne(const std::shared_ptr<AssetEntry>& entry)
         auto image = ReadPng(path);
         auto texture =
             image ? Texture::FromPixels(image->width, image->height, std::move(image->rgba)) : nullptr;
+        if (texture)
+            texture->SetReloader([path] {
+                auto again = ReadPng(path);
+                return again ? std::move(again->rgba) : std::vector<std::uint8_t>();
+            });
         return BackgroundWorker::Finish([weak, texture = std::move(texture)] {
             auto entry = weak.lock();
             if (!entry)
@@ -84,7 +96,7 @@ void AssetLoader::DecodeOne(const std::shared_ptr<AssetEntry>& entry)
     });
 }
 
-void AssetLoader::DecodeAndPack(const std::vector<std::shared_ptr<AssetEntry>>& entries)
+void AssetLoader::PackLabel(const std::vector<std::shared_ptr<AssetEntry>>& entries)
 {
     std::vector<std::string> paths;
     std::vector<std::weak_ptr<AssetEntry>> weak;
@@ -98,12 +110,14 @@ void AssetLoader::DecodeAndPack(const std::vector<std::shared_ptr<AssetEntry>>& 
         for (std::size_t i = 0; i < paths.size(); ++i) {
             if (weak[i].expired())
                 continue;
-            if (auto image = ReadPng(paths[i])) {
-                pictures.push_back({std::filesystem::path(paths[i]).stem().string(), std::move(*image)});
+            if (auto image = ReadPngSize(paths[i])) {
+                pictures.push_back({.name = std::filesystem::path(paths[i]).stem().string(),
+                                    .image = std::move(*image),
+                                    .source = paths[i]});
                 packed.push_back(i);
             }
         }
-        auto atlas = std::make_shared<SpriteAtlas>(SpriteAtlas::Pack(std::move(pictures)));
+        auto atlas = std::make_shared<SpriteAtlas>(SpriteAtlas::Pack(std::move(pictures), kPageOptions));
         return BackgroundWorker::Finish([weak, packed = std::move(packed), atlas] {
             std::vector<bool> loaded(weak.size(), false);
             for (std::size_t i = 0; i < packed.size(); ++i)
@@ -114,7 +128,7 @@ void AssetLoader::DecodeAndPack(const std::vector<std::shared_ptr<AssetEntry>>& 
                 }
             for (std::size_t i = 0; i < weak.size(); ++i)
                 if (auto entry = weak[i].lock(); entry && !loaded[i])
-                    Fail(*entry, "the picture could not be decoded");
+                    Fail(*entry, "the picture could not be read");
         });
     });
 }
@@ -168,7 +182,7 @@ AssetHandle AssetLoader::LoadLabel(std::string_view label)
             fresh.push_back(operation->m_entries.back());
     }
     if (!fresh.empty())
-        DecodeAndPack(fresh);
+        PackLabel(fresh);
     return Start(std::move(operation));
 }
 
@@ -189,6 +203,8 @@ void AssetLoader::OnFrame(FramePhase phase)
             m_active.push_back(std::move(weak));
     }
     m_completing.clear();
+    if (m_active.empty() && m_worker.IsIdle())
+        ReturnFreedMemory();
 }
 
 } // namespace engine

@@ -14,9 +14,11 @@ namespace engine {
 
 // Loads pictures from the assets folder asynchronously, by address
 // ("Clients/02_01_mouse.png") or by label: a label names a folder of pictures, or
-// a list of objects the game registered. Files decode on a worker thread, the
-// pictures a label brings are packed into shared atlas pages (so they draw in few
-// batches), and loads complete during the scene's frames, before the updates.
+// a list of objects the game registered. Files are read on a worker thread. The
+// pictures a label brings are packed by size into shared atlas pages (so they draw
+// in few batches), each page decoding its files only when first drawn, so groups
+// loaded ahead cost little until shown. Loads complete during the scene's frames,
+// before the updates.
 class AssetLoader final : public SceneSystem
 {
 public:
@@ -44,7 +46,7 @@ private:
     static void Fail(AssetEntry& entry, std::string_view reason);
     AssetHandle Start(std::shared_ptr<AssetOperation> operation);
     void DecodeOne(const std::shared_ptr<AssetEntry>& entry);
-    void DecodeAndPack(const std::vector<std::shared_ptr<AssetEntry>>& entries);
+    void PackLabel(const std::vector<std::shared_ptr<AssetEntry>>& entries);
 
     std::filesystem::path m_root;
     std::map<std::string, std::string, std::less<>> m_labelFolders;

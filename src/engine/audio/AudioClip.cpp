@@ -7,6 +7,10 @@
 
 namespace engine {
 
+namespace {
+constexpr double kDecodeAheadSeconds = 5;
+}
+
 AudioClip::AudioClip(std::string name, int channels, int sampleRate, std::int64_t frames)
     : m_name(std::move(name)), m_channels(channels), m_sampleRate(sampleRate), m_frames(frames)
 {
@@ -24,6 +28,7 @@ std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, int channels
     const auto frames = static_cast<std::int64_t>(samples.size()) / channels;
     std::shared_ptr<AudioClip> clip(new AudioClip(std::move(name), channels, sampleRate, frames));
     clip->m_samples = std::move(samples);
+    clip->m_hasSamples = true;
     return clip;
 }
 
@@ -44,9 +49,25 @@ std::shared_ptr<AudioClip> AudioClip::LoadOgg(const std::filesystem::path& path)
     }
     std::shared_ptr<AudioClip> clip(
         new AudioClip(path.stem().string(), info->channels, static_cast<int>(info->rate), frames));
-    const auto expected = static_cast<std::size_t>(frames * info->channels);
-    clip->m_decoding = std::async(std::launch::async, [vorbis = std::move(file), expected]() {
+    clip->m_path = path;
+    ov_clear(file.get());
+    // Short sounds decode now, so their first play is heard from its start; long ones
+    // (music) only when first wanted, rather than sitting decoded and unheard.
+    if (clip->Length() <= kDecodeAheadSeconds)
+        clip->StartDecoding();
+    return clip;
+}
+
+void AudioClip::StartDecoding() const
+{
+    const auto expected = static_cast<std::size_t>(m_frames * m_channels);
+    m_decoding = std::async(std::launch::async, [path = m_path, expected]() {
         Decoded decoded;
+        OggVorbis_File vorbis;
+        if (ov_fopen(path.c_str(), &vorbis) != 0) {
+            decoded.error = "the file can no longer be read";
+            return decoded;
+        }
         decoded.samples.resize(expected);
         auto* bytes = reinterpret_cast<char*>(decoded.samples.data());
         const std::size_t total = expected * sizeof(std::int16_t);
@@ -54,8 +75,8 @@ std::shared_ptr<AudioClip> AudioClip::LoadOgg(const std::filesystem::path& path)
         int section = 0;
         while (done < total) {
             const long read =
-                ov_read(vorbis.get(), bytes + done,
-                        static_cast<int>(std::min<std::size_t>(total - done, 1 << 16)), 0, 2, 1, &section);
+                ov_read(&vorbis, bytes + done, static_cast<int>(std::min<std::size_t>(total - done, 1 << 16)),
+                        0, 2, 1, &section);
             if (read == 0)
                 break;
             if (read < 0) {
@@ -65,10 +86,9 @@ std::shared_ptr<AudioClip> AudioClip::LoadOgg(const std::filesystem::path& path)
             done += static_cast<std::size_t>(read);
         }
         decoded.samples.resize(done / sizeof(std::int16_t));
-        ov_clear(vorbis.get());
+        ov_clear(&vorbis);
         return decoded;
     });
-    return clip;
 }
 
 std::shared_ptr<AudioClip> AudioClip::Load(std::string_view name)
@@ -84,18 +104,33 @@ std::shared_ptr<AudioClip> AudioClip::Load(std::string_view name)
 
 bool AudioClip::IsDecoded() const
 {
-    return !m_decoding.valid() || m_decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    if (m_hasSamples)
+        return true;
+    if (!m_decoding.valid())
+        StartDecoding();
+    return m_decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 const std::vector<std::int16_t>& AudioClip::Samples() const
 {
+    if (!m_hasSamples && !m_decoding.valid())
+        StartDecoding();
     if (m_decoding.valid()) {
         Decoded decoded = m_decoding.get();
         if (!decoded.error.empty())
             Log::Error("cannot decode the sound {}: {}", m_name, decoded.error);
         m_samples = std::move(decoded.samples);
+        m_hasSamples = true;
     }
     return m_samples;
+}
+
+void AudioClip::ReleaseSamples()
+{
+    if (m_path.empty() || !m_hasSamples)
+        return;
+    std::vector<std::int16_t>().swap(m_samples);
+    m_hasSamples = false;
 }
 
 } // namespace engine

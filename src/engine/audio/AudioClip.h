@@ -9,8 +9,9 @@
 
 namespace engine {
 
-// A sound in memory: 16-bit samples, mono or stereo. A clip read from a file knows
-// its length at once and decodes its samples in the background.
+// A sound: 16-bit samples, mono or stereo. A clip read from a file knows its length
+// at once and decodes its samples in the background when first wanted; once the
+// sound device holds a copy it may let them go, and decodes again if asked.
 class AudioClip
 {
 public:
@@ -32,9 +33,12 @@ public:
     std::int64_t Frames() const { return m_frames; }
     double Length() const { return static_cast<double>(m_frames) / m_sampleRate; }
 
+    // Whether the samples are ready; starts decoding them when they are not.
     bool IsDecoded() const;
     // The samples, waiting for the decoding if it still runs. Empty if it failed.
     const std::vector<std::int16_t>& Samples() const;
+    // Frees the samples of a clip read from a file, for when a copy is held elsewhere.
+    void ReleaseSamples();
 
 private:
     struct Decoded
@@ -43,13 +47,16 @@ private:
         std::string error;
     };
     AudioClip(std::string name, int channels, int sampleRate, std::int64_t frames);
+    void StartDecoding() const;
 
     std::string m_name;
+    std::filesystem::path m_path; // empty for samples given in memory
     int m_channels;
     int m_sampleRate;
     std::int64_t m_frames;
     mutable std::future<Decoded> m_decoding;
     mutable std::vector<std::int16_t> m_samples;
+    mutable bool m_hasSamples = false; // m_samples holds the whole sound (or what a damaged file gave)
 };
 
 } // namespace engine

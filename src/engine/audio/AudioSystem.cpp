@@ -203,6 +203,7 @@ std::uint32_t AudioSystem::BufferOf(const std::shared_ptr<AudioClip>& clip)
         return 0;
     }
     m_buffers[clip.get()] = Buffer{clip, name};
+    clip->ReleaseSamples(); // the device keeps its own copy
     return name;
 }
 

@@ -22,6 +22,16 @@ std::optional<PixelImage> ReadPng(const std::string& path)
     return image;
 }
 
+std::optional<PixelImage> ReadPngSize(const std::string& path)
+{
+    int width = 0, height = 0, channels = 0;
+    if (!stbi_info(path.c_str(), &width, &height, &channels)) {
+        Log::Error("Cannot read picture {}: {}", path, stbi_failure_reason());
+        return std::nullopt;
+    }
+    return PixelImage{width, height, {}};
+}
+
 bool WritePng(const std::string& path, const PixelImage& image)
 {
     if (!stbi_write_png(path.c_str(), image.width, image.height, 4, image.rgba.data(), image.width * 4)) {

@@ -8,18 +8,57 @@ namespace engine {
 
 namespace {
 
-struct PageBuild
+struct PagePlan
 {
     RectPacker packer;
+    int usedWidth = 0;
     int usedHeight = 0;
-    std::vector<std::uint8_t> pixels;
     std::vector<std::size_t> sprites;
 };
 
-// Copies the picture with its edge pixels repeated `padding` times around it.
-void Blit(PageBuild& page, const PixelImage& image, glm::ivec2 corner, int padding)
+struct Layout
 {
-    const int pageWidth = page.packer.Width();
+    std::vector<PagePlan> pages;
+    std::vector<glm::ivec2> corners;
+    std::vector<std::size_t> pageOf;
+};
+
+// Places the padded sizes, tallest first, on pages `width` wide and at most
+// `maxHeight` high; a picture larger than that gets a page of its own size. Each
+// page is then only as wide and high as it is filled.
+Layout Plan(const std::vector<glm::ivec2>& sizes, const std::vector<std::size_t>& order, int width,
+            int maxHeight)
+{
+    Layout layout;
+    layout.corners.resize(sizes.size());
+    layout.pageOf.resize(sizes.size());
+    for (std::size_t index : order) {
+        const glm::ivec2 size = sizes[index];
+        std::optional<glm::ivec2> corner;
+        std::size_t page = 0;
+        for (; page < layout.pages.size() && !corner; ++page)
+            corner = layout.pages[page].packer.Insert(size.x, size.y);
+        if (corner) {
+            --page;
+        } else {
+            layout.pages.push_back(
+                {RectPacker(std::max(width, size.x), std::max(maxHeight, size.y)), 0, 0, {}});
+            corner = layout.pages.back().packer.Insert(size.x, size.y);
+        }
+        PagePlan& plan = layout.pages[page];
+        plan.usedWidth = std::max(plan.usedWidth, corner->x + size.x);
+        plan.usedHeight = std::max(plan.usedHeight, corner->y + size.y);
+        plan.sprites.push_back(index);
+        layout.corners[index] = *corner;
+        layout.pageOf[index] = page;
+    }
+    return layout;
+}
+
+// Copies the picture with its edge pixels repeated `padding` times around it.
+void Blit(std::vector<std::uint8_t>& pixels, int pageWidth, const PixelImage& image, glm::ivec2 corner,
+          int padding)
+{
     const int width = image.width + 2 * padding;
     const int height = image.height + 2 * padding;
     for (int y = 0; y < height; ++y) {
@@ -27,11 +66,24 @@ void Blit(PageBuild& page, const PixelImage& image, glm::ivec2 corner, int paddi
         for (int x = 0; x < width; ++x) {
             const int sourceX = std::clamp(x - padding, 0, image.width - 1);
             const auto* source = &image.rgba[(static_cast<std::size_t>(sourceY) * image.width + sourceX) * 4];
-            auto* target =
-                &page.pixels[(static_cast<std::size_t>(corner.y + y) * pageWidth + corner.x + x) * 4];
+            auto* target = &pixels[(static_cast<std::size_t>(corner.y + y) * pageWidth + corner.x + x) * 4];
             std::copy(source, source + 4, target);
         }
     }
+}
+
+// Builds a page again from the files its pictures came from, for a texture that
+// dropped its pixels once the GPU had them.
+Texture::Reloader PageReloader(glm::ivec2 pageSize, std::vector<std::pair<std::string, glm::ivec2>> sources,
+                               int padding)
+{
+    return [pageSize, sources = std::move(sources), padding] {
+        std::vector<std::uint8_t> pixels(static_cast<std::size_t>(pageSize.x) * pageSize.y * 4);
+        for (const auto& [path, corner] : sources)
+            if (auto image = ReadPng(path))
+                Blit(pixels, pageSize.x, *image, corner, padding);
+        return pixels;
+    };
 }
 
 } // namespace
@@ -39,57 +91,53 @@ void Blit(PageBuild& page, const PixelImage& image, glm::ivec2 corner, int paddi
 SpriteAtlas SpriteAtlas::Pack(std::vector<AtlasEntry> entries, const AtlasOptions& options)
 {
     std::vector<std::size_t> order(entries.size());
-    for (std::size_t i = 0; i < order.size(); ++i)
+    std::vector<glm::ivec2> sizes(entries.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
         order[i] = i;
+        sizes[i] = glm::ivec2(entries[i].image.width, entries[i].image.height) + 2 * options.padding;
+    }
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
         return entries[a].image.height > entries[b].image.height;
     });
-
-    std::vector<PageBuild> pages;
-    std::vector<glm::ivec2> corners(entries.size());
-    for (std::size_t index : order) {
-        const PixelImage& image = entries[index].image;
-        const int width = image.width + 2 * options.padding;
-        const int height = image.height + 2 * options.padding;
-        std::optional<glm::ivec2> corner;
-        PageBuild* page = nullptr;
-        for (auto& candidate : pages) {
-            corner = candidate.packer.Insert(width, height);
-            if (corner) {
-                page = &candidate;
-                break;
-            }
-        }
-        if (!page) {
-            // A picture larger than a page gets a page of its own size.
-            const int pageWidth = std::max(options.pageSize, width);
-            const int pageHeight = std::max(options.pageSize, height);
-            pages.push_back({RectPacker(pageWidth, pageHeight), 0, {}, {}});
-            page = &pages.back();
-            page->pixels.resize(static_cast<std::size_t>(pageWidth) * pageHeight * 4);
-            corner = page->packer.Insert(width, height);
-        }
-        corners[index] = *corner;
-        page->usedHeight = std::max(page->usedHeight, corner->y + height);
-        page->sprites.push_back(index);
-        Blit(*page, image, *corner, options.padding);
-    }
+    const Layout layout = Plan(sizes, order, options.pageSize, options.pageSize);
 
     SpriteAtlas atlas;
     atlas.m_sprites.resize(entries.size());
-    for (auto& page : pages) {
-        const int width = page.packer.Width();
-        page.pixels.resize(static_cast<std::size_t>(width) * page.usedHeight * 4);
-        auto texture = Texture::FromPixels(width, page.usedHeight, std::move(page.pixels), options.texture);
+    for (const auto& page : layout.pages) {
+        const int width = page.usedWidth;
+        const int height = page.usedHeight;
+        std::vector<std::pair<std::string, glm::ivec2>> sources;
+        bool decoded = true;
+        for (std::size_t index : page.sprites) {
+            sources.emplace_back(entries[index].source, layout.corners[index]);
+            decoded = decoded && !entries[index].image.rgba.empty();
+        }
+        const bool reloadable = std::all_of(sources.begin(), sources.end(),
+                                            [](const auto& source) { return !source.first.empty(); });
+        std::shared_ptr<Texture> texture;
+        if (decoded) {
+            std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
+            for (std::size_t index : page.sprites)
+                Blit(pixels, width, entries[index].image, layout.corners[index], options.padding);
+            texture = Texture::FromPixels(width, height, std::move(pixels), options.texture);
+            if (reloadable)
+                texture->SetReloader(PageReloader({width, height}, std::move(sources), options.padding));
+        } else {
+            // Sizes only: the page is put together from its files when first drawn.
+            texture = Texture::FromReloader(
+                width, height, PageReloader({width, height}, std::move(sources), options.padding),
+                options.texture);
+        }
         for (std::size_t index : page.sprites) {
             AtlasEntry& entry = entries[index];
+            entry.image = {}; // copied into the page: let it go before the next page is made
             auto sprite = std::make_shared<Sprite>();
             sprite->name = std::move(entry.name);
             sprite->texture = texture;
-            const glm::ivec2 corner = corners[index] + glm::ivec2(options.padding);
-            sprite->region = {static_cast<float>(corner.x),
-                              static_cast<float>(page.usedHeight - corner.y - entry.image.height),
-                              static_cast<float>(entry.image.width), static_cast<float>(entry.image.height)};
+            const glm::ivec2 corner = layout.corners[index] + glm::ivec2(options.padding);
+            const glm::ivec2 size = sizes[index] - 2 * options.padding;
+            sprite->region = {static_cast<float>(corner.x), static_cast<float>(height - corner.y - size.y),
+                              static_cast<float>(size.x), static_cast<float>(size.y)};
             sprite->border = entry.border;
             sprite->pixelsPerUnit = entry.pixelsPerUnit;
             atlas.m_sprites[index] = std::move(sprite);

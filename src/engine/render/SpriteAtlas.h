@@ -14,9 +14,12 @@ namespace engine {
 struct AtlasEntry
 {
     std::string name;
-    PixelImage image;
+    PixelImage image;    // may hold only the size, when a source is given
     glm::vec4 border{0}; // left, bottom, right, top, in pixels
     float pixelsPerUnit = 1;
+    // The file the picture came from, if any: a page whose pictures all have one lets
+    // go of its pixels once uploaded and reads them again should the GPU lose them.
+    std::string source{};
 };
 
 struct AtlasOptions
@@ -28,6 +31,8 @@ struct AtlasOptions
 
 // The pictures of one asset group packed into as few pages as they fit in, so an
 // interface built from them draws in few batches. Each sprite points into its page.
+// Pages are as wide and high as their pictures need. A page given only the sizes of
+// its pictures reads them from their files the first time it is drawn.
 class SpriteAtlas
 {
 public:

@@ -20,18 +20,32 @@ void Premultiply(std::uint8_t* rgba, std::size_t pixels)
 }
 } // namespace
 
-Texture::Texture(int width, int height, std::vector<std::uint8_t> rgba, TextureOptions options)
-    : m_width(width), m_height(height), m_options(options), m_pixels(std::move(rgba))
+Texture::Texture(int width, int height, TextureOptions options)
+    : m_width(width), m_height(height), m_options(options)
 {
-    m_pixels.resize(static_cast<std::size_t>(width) * height * 4);
-    if (!m_options.premultiplied)
+}
+
+void Texture::TakePixels(std::vector<std::uint8_t> rgba) const
+{
+    m_pixels = std::move(rgba);
+    m_pixels.resize(static_cast<std::size_t>(m_width) * m_height * BytesPerPixel());
+    if (!m_options.premultiplied && !m_options.singleValue)
         Premultiply(m_pixels.data(), m_pixels.size() / 4);
 }
 
 std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::vector<std::uint8_t> rgba,
                                              TextureOptions options)
 {
-    return std::shared_ptr<Texture>(new Texture(width, height, std::move(rgba), options));
+    std::shared_ptr<Texture> texture(new Texture(width, height, options));
+    texture->TakePixels(std::move(rgba));
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::FromReloader(int width, int height, Reloader reload, TextureOptions options)
+{
+    std::shared_ptr<Texture> texture(new Texture(width, height, options));
+    texture->m_reload = std::move(reload);
+    return texture;
 }
 
 std::shared_ptr<Texture> Texture::FromPngFile(const std::string& path, TextureOptions options)
@@ -53,11 +67,12 @@ Texture::~Texture()
 
 void Texture::Update(int x, int y, int width, int height, const std::uint8_t* rgba)
 {
+    const std::size_t bytes = BytesPerPixel();
     for (int row = 0; row < height; ++row) {
-        std::uint8_t* target = &m_pixels[(static_cast<std::size_t>(y + row) * m_width + x) * 4];
-        std::memcpy(target, rgba + static_cast<std::size_t>(row) * width * 4,
-                    static_cast<std::size_t>(width) * 4);
-        if (!m_options.premultiplied)
+        std::uint8_t* target = &m_pixels[(static_cast<std::size_t>(y + row) * m_width + x) * bytes];
+        std::memcpy(target, rgba + static_cast<std::size_t>(row) * width * bytes,
+                    static_cast<std::size_t>(width) * bytes);
+        if (!m_options.premultiplied && !m_options.singleValue)
             Premultiply(target, static_cast<std::size_t>(width));
     }
     m_gpuStale = true;
@@ -65,12 +80,13 @@ void Texture::Update(int x, int y, int width, int height, const std::uint8_t* rg
 
 void Texture::Resize(int width, int height)
 {
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
+    const std::size_t bytes = BytesPerPixel();
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * bytes);
     const int rows = std::min(height, m_height);
-    const std::size_t rowBytes = static_cast<std::size_t>(std::min(width, m_width)) * 4;
+    const std::size_t rowBytes = static_cast<std::size_t>(std::min(width, m_width)) * bytes;
     for (int row = 0; row < rows; ++row)
-        std::memcpy(&pixels[static_cast<std::size_t>(row) * width * 4],
-                    &m_pixels[static_cast<std::size_t>(row) * m_width * 4], rowBytes);
+        std::memcpy(&pixels[static_cast<std::size_t>(row) * width * bytes],
+                    &m_pixels[static_cast<std::size_t>(row) * m_width * bytes], rowBytes);
     m_pixels = std::move(pixels);
     m_width = width;
     m_height = height;
@@ -91,16 +107,23 @@ std::uint32_t Texture::GpuHandle() const
     }
     if (!m_gpuStale)
         return m_gpuHandle;
+    if (m_pixels.empty() && m_reload)
+        TakePixels(m_reload());
 
     GLuint name = m_gpuHandle;
     const bool fresh = name == 0;
     if (fresh)
         glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    const GLenum format = m_options.singleValue ? GL_RED : GL_RGBA;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, m_options.singleValue ? 1 : 4);
     if (fresh || m_gpuResized) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_width, m_height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     m_pixels.data());
+        glTexImage2D(GL_TEXTURE_2D, 0, m_options.singleValue ? GL_R8 : GL_RGBA8, m_width, m_height, 0, format,
+                     GL_UNSIGNED_BYTE, m_pixels.data());
+        if (m_options.singleValue)
+            for (const GLenum channel :
+                 {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+                glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
         const GLint wrap = m_options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
@@ -111,14 +134,15 @@ std::uint32_t Texture::GpuHandle() const
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magnify);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minify);
     } else {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, m_width, m_height, GL_RGBA, GL_UNSIGNED_BYTE,
-                        m_pixels.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, m_width, m_height, format, GL_UNSIGNED_BYTE, m_pixels.data());
     }
     if (m_options.mipmaps)
         glGenerateMipmap(GL_TEXTURE_2D);
     m_gpuHandle = name;
     m_gpuStale = false;
     m_gpuResized = false;
+    if (m_reload)
+        std::vector<std::uint8_t>().swap(m_pixels); // the driver keeps its own copy
     return m_gpuHandle;
 }
 

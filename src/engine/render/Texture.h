@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,9 @@ struct TextureOptions
     bool repeat = false;        // for tiled images and scrolling patterns
     bool smooth = true;         // linear filtering
     bool premultiplied = false; // whether the given rgb is already multiplied by alpha
+    // One byte a pixel, drawn as (v, v, v, v): white premultiplied by v, a quarter of
+    // the memory of the same picture in RGBA. For distance-field glyphs.
+    bool singleValue = false;
 };
 
 // An RGBA image. The pixels stay on the CPU until the renderer first draws it, so a
@@ -20,10 +24,17 @@ struct TextureOptions
 class Texture
 {
 public:
+    // Makes the pixels again, in the layout given at creation (straight unless the
+    // options say premultiplied).
+    using Reloader = std::function<std::vector<std::uint8_t>()>;
+
     // RGBA8 rows from the top, straight unless the options say premultiplied; the
     // texture keeps them premultiplied, which is how the renderer blends.
     static std::shared_ptr<Texture> FromPixels(int width, int height, std::vector<std::uint8_t> rgba,
                                                TextureOptions options = {});
+    // A texture whose pixels are made only when it is first uploaded.
+    static std::shared_ptr<Texture> FromReloader(int width, int height, Reloader reload,
+                                                 TextureOptions options = {});
     // Decodes a PNG; null (with a log line) when it cannot.
     static std::shared_ptr<Texture> FromPngFile(const std::string& path, TextureOptions options = {});
 
@@ -34,10 +45,14 @@ public:
     int Width() const { return m_width; }
     int Height() const { return m_height; }
     const TextureOptions& Options() const { return m_options; }
-    // Premultiplied RGBA8, rows from the top.
+    // Premultiplied RGBA8 (or single values), rows from the top; empty for a reloadable texture but
+    // between its making (if given pixels) and its upload.
     const std::vector<std::uint8_t>& Pixels() const { return m_pixels; }
+    // Lets the texture drop its pixels once the GPU has them, since it can make them
+    // again for a new context. Not for textures changed with Update or Resize.
+    void SetReloader(Reloader reload) { m_reload = std::move(reload); }
     // Replaces a region, for atlases that grow (glyphs); y from the top. The rgba
-    // follow the texture's premultiplied option.
+    // follow the texture's premultiplied option (one value a pixel if single-valued).
     void Update(int x, int y, int width, int height, const std::uint8_t* rgba);
     // Makes the texture larger in place, keeping its pixels at the top left and
     // clearing the rest, so whoever holds it keeps a valid texture.
@@ -48,12 +63,16 @@ public:
     std::uint32_t GpuHandle() const;
 
 private:
-    Texture(int width, int height, std::vector<std::uint8_t> rgba, TextureOptions options);
+    Texture(int width, int height, TextureOptions options);
+    // Keeps the pixels premultiplied and of the texture's size.
+    void TakePixels(std::vector<std::uint8_t> rgba) const;
+    std::size_t BytesPerPixel() const { return m_options.singleValue ? 1 : 4; }
 
     int m_width = 0;
     int m_height = 0;
     TextureOptions m_options;
-    std::vector<std::uint8_t> m_pixels;
+    mutable std::vector<std::uint8_t> m_pixels;
+    Reloader m_reload;
     mutable std::uint32_t m_gpuHandle = 0;
     mutable std::uint32_t m_gpuGeneration = 0;
     mutable bool m_gpuStale = true;

@@ -1,5 +1,6 @@
 #include "engine/text/GlyphAtlas.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace engine {
@@ -10,7 +11,8 @@ constexpr int kMargin = 1; // clear pixels between glyphs, so filtering never re
 
 GlyphAtlas::GlyphAtlas(int width, int height, int maxHeight)
     : m_packer(width, height),
-      m_texture(Texture::FromPixels(width, height, {}, {.mipmaps = false, .premultiplied = true})),
+      m_texture(Texture::FromPixels(width, height, {},
+                                    {.mipmaps = false, .premultiplied = true, .singleValue = true})),
       m_maxHeight(maxHeight)
 {
 }
@@ -32,15 +34,12 @@ std::optional<glm::ivec4> GlyphAtlas::Add(int width, int height, const std::uint
 
 glm::ivec4 GlyphAtlas::Upload(glm::ivec2 place, int width, int height, const std::uint8_t* values, int pitch)
 {
-    // White, premultiplied by the distance value, which the glyph shader reads as alpha.
-    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4);
+    // Drawn as white premultiplied by the distance value, which the glyph shader reads as alpha.
+    std::vector<std::uint8_t> rows(static_cast<std::size_t>(width) * height);
     for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const std::uint8_t value = values[y * pitch + x];
-            std::uint8_t* pixel = &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
-            pixel[0] = pixel[1] = pixel[2] = pixel[3] = value;
-        }
-    m_texture->Update(place.x, place.y, width, height, rgba.data());
+        std::copy_n(values + static_cast<std::ptrdiff_t>(y) * pitch, width,
+                    rows.begin() + static_cast<std::ptrdiff_t>(y) * width);
+    m_texture->Update(place.x, place.y, width, height, rows.data());
     return glm::ivec4(place, width, height);
 }
 

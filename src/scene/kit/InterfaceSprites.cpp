@@ -61,7 +61,9 @@ bool InterfaceSprites::Load(const std::filesystem::path& assets)
             if (!image)
                 continue;
             const std::string stem = file.stem().string();
-            engine::AtlasEntry entry{.name = std::string(folder) + "/" + stem, .image = std::move(*image)};
+            engine::AtlasEntry entry{.name = std::string(folder) + "/" + stem,
+                                     .image = std::move(*image),
+                                     .source = file.string()};
             if (std::string_view(folder) == "UI")
                 if (auto found = slices.find(stem); found != slices.end())
                     entry.border = found->second;

@@ -177,6 +177,24 @@ TEST(AudioClip, DecodesAnOggFileAndNamesAMissingOne)
     EXPECT_TRUE(log.Contains("Music/none"));
 }
 
+TEST(AudioClip, DecodesAgainAfterLettingItsSamplesGo)
+{
+    PackedResources resources(MORSEL_TEST_ASSETS);
+    for (const char* name : {"Sounds/sfx_button", "Music/bgm_home"}) {
+        const auto clip = AudioClip::Load(name);
+        ASSERT_TRUE(clip);
+        const std::vector<std::int16_t> first = clip->Samples();
+        EXPECT_EQ(first.size(), static_cast<std::size_t>(clip->Frames() * clip->Channels())) << name;
+        clip->ReleaseSamples();
+        EXPECT_EQ(clip->Samples(), first) << name;
+    }
+    // Samples given in memory have nowhere to come back from: they stay.
+    const auto made = AudioClip::FromSamples("made", 1, 8000, {1, 2, 3});
+    made->ReleaseSamples();
+    EXPECT_TRUE(made->IsDecoded());
+    EXPECT_EQ(made->Samples(), (std::vector<std::int16_t>{1, 2, 3}));
+}
+
 // Runs in a fresh process where the sound library finds no driver at all.
 void PlayWithoutDevice()
 {

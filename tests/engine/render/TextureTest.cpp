@@ -146,4 +146,49 @@ TEST(SpriteAtlasTest, OverflowsIntoMorePagesWithoutOverlapAndFitsAPictureLargerT
     EXPECT_EQ(wide.Sprites()[0]->Size(), glm::vec2(300, 20));
 }
 
+TEST(SpriteAtlasTest, APageIsOnlyAsHighAsItsPictures)
+{
+    const glm::u8vec4 colors[] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 0, 255}};
+    const SpriteAtlas atlas = SpriteAtlas::Pack(SmallPictures(colors)); // the full page size
+    ASSERT_EQ(atlas.Pages().size(), 1u);
+    const auto& page = *atlas.Pages()[0];
+    EXPECT_LE(page.Height(), 2 * (16 + 4)); // two rows of the tallest
+    // No room kept for the rest of the page: the memory held is the pictures'.
+    EXPECT_EQ(page.Pixels().capacity(), static_cast<std::size_t>(page.Width()) * page.Height() * 4);
+}
+
+TEST_F(TextureTest, APageKnownBySizesReadsItsFilesWhenDrawnAndAgainInANewContext)
+{
+    const auto folder = std::filesystem::temp_directory_path() / "atlas_sources";
+    std::filesystem::create_directories(folder);
+    const glm::u8vec4 colors[] = {{255, 0, 0, 255}, {0, 0, 255, 255}};
+    std::vector<AtlasEntry> entries;
+    for (int i = 0; i < 2; ++i) {
+        const std::string path = (folder / ("picture" + std::to_string(i) + ".png")).string();
+        ASSERT_TRUE(WritePng(path, Solid(20, 10 + i, colors[i])));
+        entries.push_back(
+            {.name = "picture" + std::to_string(i), .image = *ReadPngSize(path), .source = path});
+    }
+    const SpriteAtlas atlas = SpriteAtlas::Pack(std::move(entries));
+    ASSERT_EQ(atlas.Pages().size(), 1u);
+    const Texture& page = *atlas.Pages()[0];
+    EXPECT_TRUE(page.Pixels().empty()); // nothing decoded before it is needed
+    for (int round = 0; round < 2; ++round) {
+        if (round == 1) {
+            TearDown();
+            SetUp();
+        }
+        BeginFrame();
+        for (int i = 0; i < 2; ++i)
+            DrawSprite(*renderer, *atlas.Find("picture" + std::to_string(i)), {i * 32.0f, 0},
+                       {i * 32.0f + 32, 64});
+        EndFrame();
+        for (int i = 0; i < 2; ++i)
+            EXPECT_TRUE(Near(Pixel(i * 32 + 16, 32), glm::vec4(colors[i]) / 255.0f))
+                << "picture " << i << ", round " << round;
+        EXPECT_TRUE(page.Pixels().empty()); // the driver holds the only copy
+    }
+    std::filesystem::remove_all(folder);
+}
+
 } // namespace
