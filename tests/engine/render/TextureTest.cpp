@@ -146,6 +146,28 @@ TEST(SpriteAtlasTest, OverflowsIntoMorePagesWithoutOverlapAndFitsAPictureLargerT
     EXPECT_EQ(wide.Sprites()[0]->Size(), glm::vec2(300, 20));
 }
 
+TEST_F(TextureTest, ASingleValuedTextureDrawsAsWhitePremultipliedByItsValue)
+{
+    const auto field =
+        Texture::FromPixels(2, 1, {}, {.mipmaps = false, .smooth = false, .singleValue = true});
+    EXPECT_EQ(field->Pixels().size(), 2u);
+    const std::uint8_t values[] = {255, 0};
+    field->Update(0, 0, 2, 1, values);
+    field->Resize(2, 2); // grows as a glyph atlas does, keeping its values
+    EXPECT_EQ(field->Pixels(), (std::vector<std::uint8_t>{255, 0, 0, 0}));
+    field->Update(0, 1, 2, 1, values);
+
+    BeginFrame({1, 0, 0, 1});
+    const std::array<DrawVertex, 4> all = {{{{0, 0}, {0, 0}, {1, 1, 1, 1}},
+                                            {{0, 64}, {0, 1}, {1, 1, 1, 1}},
+                                            {{64, 64}, {1, 1}, {1, 1, 1, 1}},
+                                            {{64, 0}, {1, 0}, {1, 1, 1, 1}}}};
+    renderer->Quad(field.get(), Shading::Plain, all);
+    EndFrame();
+    EXPECT_TRUE(Near(Pixel(16, 32), {1, 1, 1, 1}));
+    EXPECT_TRUE(Near(Pixel(48, 32), {1, 0, 0, 1})); // a zero lets the red show through
+}
+
 TEST(SpriteAtlasTest, APageIsOnlyAsHighAsItsPictures)
 {
     const glm::u8vec4 colors[] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 0, 255}};
