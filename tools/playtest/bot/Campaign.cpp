@@ -29,9 +29,6 @@ constexpr std::pair<std::string_view, std::string_view> kPopups[] = {
     {"fail", "ContinueButton"}, {"message", "ConfirmButton"},    {"message_energy", "Background"},
 };
 
-// A player's pause between two taps on the same popup.
-constexpr float kBetweenTaps = 0.5f;
-
 // Levels won between two visits to the shop, and the baskets bought at a visit.
 constexpr int kLevelsBetweenShopping = 4;
 constexpr int kBasketsPerVisit = 2;
@@ -207,6 +204,8 @@ bool Campaign::Act()
         if (view == "message" && Press(view, "Close"))
             return true;
     }
+    if (IsShown("menu"))
+        return ActInMenu();
     if (IsShown("missions"))
         return ActInMissions();
     if (IsShown("shop"))
@@ -280,6 +279,15 @@ bool Campaign::ActAtHome()
         m_missionsSeenAt = m_levelsWon;
         return Press("home", "MissionsButton");
     }
+    const engine::Object* newCards = home->GetObject().Find("SafeArea/MenuButton/Notification");
+    if ((m_menuDue || (m_menuSeenAt != m_levelsWon && newCards && newCards->ActiveInHierarchy())) &&
+        Press("home", "MenuButton")) {
+        m_menuSeenAt = m_levelsWon;
+        m_menuDue = false;
+        m_menuPagesSeen.clear();
+        Note("look at the menu");
+        return true;
+    }
     if (m_shopSeenAt != m_levelsWon && m_levelsWon % kLevelsBetweenShopping == 0) {
         m_shopSeenAt = m_levelsWon;
         m_basketsBought = 0;
@@ -310,6 +318,7 @@ bool Campaign::ActInShop()
             if (button->GetObject().Name() == "DefaultButton" && button->GetObject().Parent() &&
                 button->GetObject().Parent()->Name() == "CommonCart") {
                 ++m_basketsBought;
+                m_menuDue = true;
                 Note("buy a basket");
                 m_finger.TapOn(button->GetObject());
                 Wait(kBetweenTaps);

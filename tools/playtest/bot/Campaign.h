@@ -7,11 +7,13 @@
 #include <cstdint>
 #include <functional>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
 namespace engine {
 class Button;
+class Object;
 } // namespace engine
 
 namespace playtest {
@@ -51,14 +53,19 @@ public:
     bool Act();
 
 private:
+    // A player's pause between two taps on the same popup.
+    static constexpr float kBetweenTaps = 0.5f;
+
     bool ActInLevel();
     bool ActAtHome();
     bool ActInLevelSelection();
     bool ActInWorldSelection();
     bool ActInMissions();
     bool ActInShop();
+    bool ActInMenu();
     bool WaitForEnergy();
 
+    bool CanReach(const engine::Object& object) const;
     engine::Button* Reachable(std::string_view view, std::string_view name) const;
     bool Press(std::string_view view, std::string_view name);
     // Taps a popup's background beside it, which closes it.
@@ -84,6 +91,13 @@ private:
     int m_missionsSeenAt = -1;
     int m_shopSeenAt = 0;
     int m_basketsBought = 0;
+    // The menu: looked at after new cards or baskets, each type's page once a visit.
+    int m_menuSeenAt = -1;
+    bool m_menuDue = false;
+    std::set<std::size_t> m_menuPagesSeen;
+    bool m_menuPageDone = false;
+    bool m_equipWanted = false;
+    std::string m_equipName;
     int m_levelsLost = 0;
     int m_turns = 0;
     double m_virtualSeconds = 0;

@@ -13,21 +13,26 @@
 #include "foundation/content/Localize.h"
 #include "foundation/content/TutorialPhaseData.h"
 #include "foundation/presentation/UIManager.h"
+#include "foundation/presentation/UIView.h"
 #include "play/ClientManager.h"
 #include "play/Grid.h"
 #include "play/IngredientManager.h"
 #include "play/LevelManager.h"
 #include "play/Shape.h"
 #include "progress/PlayerData.h"
+#include "progress/PlayerInfo.h"
 #include "progress/PlayerMissions.h"
 #include "progress/PlayerTutorial.h"
 #include "progress/RewardManager.h"
 #include "screens/MessageContent.h"
 
+#include <algorithm>
 #include <any>
 #include <cstdio>
 #include <fmt/format.h>
+#include <functional>
 #include <iostream>
+#include <set>
 
 namespace playtest {
 namespace {
@@ -43,6 +48,21 @@ bool AnyPopupShown()
             return true;
     return false;
 }
+
+// Shown, with no other popup open or on its way over it.
+bool ShownAlone(std::string_view view)
+{
+    if (!IsShown(view))
+        return false;
+    for (const char* popup : kPopups)
+        if (const morsel::UIView* found = morsel::UIManager::Instance()->GetView(popup);
+            popup != view && found && found->IsOpened())
+            return false;
+    return true;
+}
+
+// Turns played in a level before its picture, so that the board holds a game.
+constexpr int kBoardTurns = 4;
 
 class Tour
 {
@@ -74,6 +94,15 @@ public:
         m_session.Run(0.6f);
     }
 
+    void Missing(const std::string& name) { m_missing.push_back(name); }
+    bool Has(const std::string& name) const { return m_taken.contains(name); }
+    // Pictures a moment once, the first time it comes.
+    void Once(const std::string& name, float settle = 1.0f)
+    {
+        if (m_taken.insert(name).second)
+            Picture(name, settle);
+    }
+
     int Pictures() const { return m_pictures; }
     const std::vector<std::string>& Missing() const { return m_missing; }
 
@@ -82,6 +111,91 @@ private:
     std::filesystem::path m_out;
     int m_pictures = 0;
     std::vector<std::string> m_missing;
+    std::set<std::string> m_taken;
+};
+
+// The player's game goes on while the tour watches for the moments of play worth a picture:
+// the results of a won and of a lost level, the offer to continue, an attack, a boss, and a
+// level of each world a few turns in.
+class PlayWatch
+{
+public:
+    PlayWatch(Session& session, Tour& tour, Campaign& player)
+        : m_session(session), m_tour(tour), m_player(player)
+    {
+    }
+
+    // Plays until the condition holds; false when the player ran out of looks first.
+    // The results are pictured once past the lesson's first levels, as a player's usual ones.
+    void WatchResults() { m_results = true; }
+
+    bool Until(const std::function<bool()>& done, int looks = 200000)
+    {
+        for (int look = 0; look < looks; ++look) {
+            if (done())
+                return true;
+            Step();
+        }
+        return false;
+    }
+
+    std::vector<std::string> Wanted() const
+    {
+        std::vector<std::string> names = {"success",     "fail",      "message_fail",
+                                          "play-attack", "play-boss", "play-board-6x6"};
+        for (std::size_t world = 1; world <= morsel::LevelManager::Instance()->Worlds().size(); ++world)
+            names.push_back(WorldPicture(world));
+        return names;
+    }
+
+    // A level on screen, ready for the next piece, with at least this many turns played in it.
+    bool InLevelFor(int turns) const
+    {
+        return IsShown("game") && !AnyPopupShown() && LookAtTray().size() == 3 &&
+               m_player.Turns() - m_levelTurns >= turns;
+    }
+
+private:
+    static std::string WorldPicture(std::size_t world) { return fmt::format("play-world-{}", world); }
+
+    void Step()
+    {
+        for (const char* results : {"success", "fail", "message_fail"})
+            if (m_results && ShownAlone(results) && IsShown("game"))
+                m_tour.Once(results, 0);
+        const morsel::LevelManager& level = *morsel::LevelManager::Instance();
+        if (level.CurrentLevel() && level.CurrentLevel()->Name != m_level) {
+            m_level = level.CurrentLevel()->Name;
+            m_levelTurns = m_player.Turns();
+        }
+        const bool inLevel = InLevelFor(0);
+        if (InLevelFor(kBoardTurns) && !level.IsHardMode())
+            if (const auto world = level.CurrentWorld()) {
+                const auto& worlds = level.Worlds();
+                const auto at = std::ranges::find(worlds, world) - worlds.begin();
+                m_tour.Once(WorldPicture(static_cast<std::size_t>(at) + 1));
+            }
+        if (InLevelFor(kBoardTurns) && LookAtBoard().side == 6)
+            m_tour.Once("play-board-6x6");
+        const auto requests = LookAtRequests();
+        if (inLevel && std::ranges::any_of(requests, [](const SeenRequest& request) { return request.boss; }))
+            m_tour.Once("play-boss");
+        // A client one turn from its attack: the next piece brings it on.
+        const bool attackDue =
+            inLevel && !m_tour.Has("play-attack") && !level.Attacked() &&
+            std::ranges::any_of(requests, [](const SeenRequest& request) { return request.countdown == 1; });
+        if (!m_player.Act())
+            m_session.Run(0.25f);
+        if (attackDue && m_session.RunUntil([] { return morsel::LevelManager::Instance()->Attacked(); }, 5))
+            m_tour.Once("play-attack", 0);
+    }
+
+    Session& m_session;
+    Tour& m_tour;
+    Campaign& m_player;
+    std::string m_level;
+    int m_levelTurns = 0;
+    bool m_results = false;
 };
 
 bool ParseSize(const std::string& size, engine::ScreenInfo& screen)
@@ -119,9 +233,10 @@ int RunTour(const Common& common, const std::filesystem::path& out, const std::s
     // The loading screen stands until a second after the boot.
     session.host.Picture((out / "loading.png").string());
     // A believable player: the bot's own progress through the first world.
-    Campaign player(session, {.seed = common.seed, .worlds = 1, .verbose = common.verbose});
-    if (!player.Play()) {
-        std::cout << "the player got stuck: " << player.Failure() << "\n";
+    Campaign player(session, {.seed = common.seed, .verbose = common.verbose});
+    PlayWatch watch(session, tour, player);
+    if (!watch.Until([] { return morsel::PlayerData::Part<morsel::PlayerInfo>()->LastWorldIndex() >= 1; })) {
+        std::cout << "the player got stuck in the first world\n";
         return 1;
     }
     // Home, once every popup on the way there has been dealt with for a while.
@@ -180,9 +295,15 @@ int RunTour(const Common& common, const std::filesystem::path& out, const std::s
         session.host.Cancel();
         session.Run(0.5f);
     }
-    // The results before the experience they grant is revealed over them.
-    for (const char* view : {"message_fail", "fail", "success"})
-        tour.Over(view, {}, 0.3f);
+    watch.WatchResults();
+    // The rest of the game, for the moments of play that only come on the way.
+    const auto wanted = watch.Wanted();
+    const bool sawAll = watch.Until(
+        [&] { return std::ranges::all_of(wanted, [&](const std::string& name) { return tour.Has(name); }); });
+    if (!sawAll)
+        for (const std::string& name : wanted)
+            if (!tour.Has(name))
+                tour.Missing(name);
 
     std::cout << fmt::format("{} pictures in {}\n", tour.Pictures(), out.string());
     for (const std::string& missing : tour.Missing())
