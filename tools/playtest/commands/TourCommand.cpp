@@ -169,7 +169,9 @@ private:
             m_levelTurns = m_player.Turns();
         }
         const bool inLevel = InLevelFor(0);
-        if (InLevelFor(kBoardTurns) && !level.IsHardMode())
+        const SeenBoard board = LookAtBoard();
+        const bool boardInPlay = board.EmptyCount() < board.side * board.side;
+        if (InLevelFor(kBoardTurns) && boardInPlay && !level.IsHardMode())
             if (const auto world = level.CurrentWorld()) {
                 const auto& worlds = level.Worlds();
                 const auto at = std::ranges::find(worlds, world) - worlds.begin();
