@@ -60,6 +60,8 @@ void MissionsView::Refresh()
 {
     const auto missions = feedback::Player<PlayerMissions>().GetMissions();
     for (std::size_t i = 0; i < m_missionCells.size(); ++i) {
+        // Past the countdown a row would show an empty frame: it stays hidden until missions fill it.
+        m_missionCells[i]->GetObject().SetActive(i <= missions.size());
         if (i < missions.size()) {
             m_missionCells[i]->Refresh(missions[i]);
             continue;

@@ -61,6 +61,8 @@ TEST_F(MissionsViewTest, TheFirstFreeRowCountsDownToTheNextMissions)
             EXPECT_EQ(cell.IsTimer(), static_cast<int>(i) == c.timerRow)
                 << c.missions << " missions, row " << i;
             EXPECT_EQ(cell.Mission() != nullptr, i < c.missions);
+            EXPECT_EQ(Row(i).ActiveSelf(), i < c.missions || static_cast<int>(i) == c.timerRow)
+                << "no empty frame below the countdown, " << c.missions << " missions, row " << i;
         }
         if (c.timerRow >= 0) {
             EXPECT_NE(Row(static_cast<std::size_t>(c.timerRow))
@@ -101,6 +103,7 @@ TEST_F(MissionsViewTest, ACompleteMissionIsClaimedThroughTheRewardAndTheRowsClos
 
 TEST_F(MissionsViewTest, TheRefreshSpendsTwentyDiamondsOnceConfirmedOrOffersTheShop)
 {
+    KeepMissions(2);
     SetDiamonds(19);
     Open();
     game.TapOn("missions", "Popup/RefreshButton");
@@ -128,6 +131,8 @@ TEST_F(MissionsViewTest, TheRefreshSpendsTwentyDiamondsOnceConfirmedOrOffersTheS
     EXPECT_EQ(currency.Get(CurrencyType::DIAMOND), 5);
     EXPECT_EQ(missions.GetMissions().size(), 5u);
     EXPECT_NE(missions.GetMissions(), before);
+    for (std::size_t row = 0; row < View().Cells().size(); ++row)
+        EXPECT_TRUE(Row(row).ActiveSelf()) << "new missions fill the hidden row " << row;
     const auto& events = game.services.AnalyticsRecord().Events();
     ASSERT_FALSE(events.empty());
     EXPECT_EQ(events.back().name, "spend_virtual_currency");
