@@ -21,6 +21,9 @@ namespace {
 
 constexpr float kLandscapeHeight = 900;
 constexpr float kTableHeight = 1084; // from the table's edge to the bottom
+// The scenery and the clients stand on the table's edge, so a tall screen opens sky above them
+// rather than a gap under them.
+constexpr float kLandscapeUnderTable = 64;
 constexpr float kHeaderTop = 36;
 constexpr float kCounterHeight = 112;
 
@@ -101,7 +104,7 @@ Node Table()
 Node Notifications()
 {
     return Dressed(
-        Group({.name = "NotificationsContainer", .place = At(Anchor::TopLeft, {0, -430}, {400, 400})}),
+        Group({.name = "NotificationsContainer", .place = At(Anchor::BottomLeft, {0, 1090}, {400, 400})}),
         [](engine::Object& object) {
             auto& column = object.AddComponent<engine::VerticalLayoutGroup>();
             column.SetSpacing(16);
@@ -153,7 +156,7 @@ engine::Object& BuildGameLayout(engine::Object& canvas)
 {
     Node landscape = Group({
         .name = "Landscape",
-        .place = Band(Anchor::Top, kLandscapeHeight),
+        .place = Band(Anchor::Bottom, kLandscapeHeight, kTableHeight - kLandscapeUnderTable),
         .children = {Dressed(Picture({.name = "Landscape", .color = theme::kWhite}),
                              [](engine::Object& object) { object.AddComponent<AddressableImage>(); })},
     });
@@ -164,7 +167,7 @@ engine::Object& BuildGameLayout(engine::Object& canvas)
                                         std::move(landscape),
                                         // The clients stand behind the table, and a piece lifted
                                         // from it rides above them.
-                                        ClientRow(Band(Anchor::Top, 680, -160)),
+                                        ClientRow(Band(Anchor::Bottom, 680, kTableHeight - 4)),
                                         Table(),
                                         Header(),
                                         Notifications(),
