@@ -40,8 +40,8 @@ void ClientDetailsView::Initialize()
 {
     engine::Object& popup = GetObject().Get("Popup");
     m_nameText = &popup.Get<engine::Label>("Name");
-    m_profileImage = &popup.Get<engine::Image>("ClientProfile/ClientImage");
-    m_addressableImage = &popup.Get<AddressableImage>("ClientProfile/ClientImage");
+    m_profileImage = &popup.Get<engine::Image>("ClientProfile/Frame/ClientImage");
+    m_addressableImage = &popup.Get<AddressableImage>("ClientProfile/Frame/ClientImage");
     m_unknownText = &popup.Get("ClientProfile/UnknownText");
     m_encountersText = &popup.Get<engine::Label>("InfoContainer/EncounterContainer/Value");
     m_locationText = &popup.Get<engine::Label>("LocationContainer/Value");

@@ -22,7 +22,7 @@ class AddressableImage;
 // countdown as they apply to the player. What was never met stays behind "?". Opened with a
 // std::shared_ptr<const ClientData> or a const ClientData*; anything else keeps what it showed.
 //
-// Children: "Popup" with "Name", "ClientProfile/ClientImage" (image and addressable image),
+// Children: "Popup" with "Name", "ClientProfile/Frame/ClientImage" (image and addressable image),
 // "ClientProfile/UnknownText", "InfoContainer/EncounterContainer/Value",
 // "InfoContainer/HungerContainer/Value", "LocationContainer/Value",
 // "DescriptionContainer/DescriptionContainer/Value", "DescriptionContainer/EffectContainer"

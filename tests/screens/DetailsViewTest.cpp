@@ -1,4 +1,5 @@
 #include "engine/ui/Label.h"
+#include "engine/ui/Mask.h"
 #include "foundation/boot/GameManager.h"
 #include "foundation/content/ClientData.h"
 #include "foundation/content/IngredientData.h"
@@ -80,6 +81,23 @@ TEST(ClientDetailsViewTest, AClientWithoutADescriptionShowsAnEmptyOne)
                   .Text(),
               "");
     EXPECT_EQ(ScreenScene::At("client_details", "Popup/Name").Require<engine::Label>().Text(), client->Name);
+}
+
+// A client is drawn cut square where it sits at the table: its portrait sits on the rim of the
+// round frame, which clips it, while the label of a client not met yet stays whole.
+TEST(ClientDetailsViewTest, ThePortraitIsClippedRoundButNotItsLabel)
+{
+    ScreenScene game;
+    OpenDetails(game, "client_details", morsel::ClientManager::Instance()->AllClients().back());
+    const engine::Object& image = ScreenScene::At("client_details", "Popup/ClientProfile/Frame/ClientImage");
+    const engine::Object& label = ScreenScene::At("client_details", "Popup/ClientProfile/UnknownText");
+    ASSERT_TRUE(label.ActiveSelf());
+    const engine::Mask* clip = image.GetComponentInParent<engine::Mask>();
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(&clip->GetObject(), &ScreenScene::At("client_details", "Popup/ClientProfile/Frame"));
+    EXPECT_EQ(label.GetComponentInParent<engine::Mask>(), nullptr);
+    EXPECT_NEAR(SpanOf("client_details", "Popup/ClientProfile/Frame/ClientImage").bottom,
+                SpanOf("client_details", "Popup/ClientProfile/Frame").bottom, 0.5f);
 }
 
 // The popup ends under its last shown block, whichever blocks an ingredient shows.

@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "scene/kit/Widgets.h"
 #include "scene/layouts/PopupFrame.h"
@@ -26,6 +27,41 @@ constexpr float kIngredientSpacing = 30;
 // so that the popup ends close under its text when there is no button.
 constexpr float kButtonsBottom = 30;
 constexpr float kPopupBottom = 20;
+
+// The node's picture also clips what it holds to its shape.
+Node ClippedToItsShape(Node node)
+{
+    node.dress = [dress = std::move(node.dress)](engine::Object& object) {
+        if (dress)
+            dress(object);
+        object.AddComponent<engine::Mask>();
+    };
+    return node;
+}
+
+// The client's picture, clipped round by its frame so that a client drawn cut square at the table
+// edge sits on the circle's rim; the label of a client not met yet stays whole below it.
+Node ClientPortraitFrame()
+{
+    return ClippedToItsShape(
+        Picture({.name = "Frame",
+                 .place = Fill(),
+                 .sprite = "UI/circle",
+                 .color = theme::kSky,
+                 .children = {parts::AddressablePicture("ClientImage", Fill(30, 0, 30, 60))}}));
+}
+
+Node ClientPortrait()
+{
+    return Group({.name = "ClientProfile",
+                  .place = At(Anchor::Top, {0, -170}, {400, 400}),
+                  .children = {ClientPortraitFrame(), Text({.name = "UnknownText",
+                                                            .place = Band(Anchor::Bottom, 60, 20, 40),
+                                                            .key = "Collection.Unknown",
+                                                            .kind = TextKind::Small,
+                                                            .color = theme::kWhite,
+                                                            .outline = true})}});
+}
 
 // A labelled value: its caption above it, the value ("Value") under it.
 Node Field(std::string name, Place place, std::string caption, TextKind kind = TextKind::Number)
@@ -125,19 +161,7 @@ engine::Object& BuildClientDetailsLayout(engine::Object& canvas)
                       .place = Band(Anchor::Top, 110, -50, 170),
                       .kind = TextKind::Title,
                       .wrap = false}),
-                Group({.name = "ClientProfile",
-                       .place = At(Anchor::Top, {0, -170}, {400, 400}),
-                       .children = {Picture({.name = "Back",
-                                             .place = Fill(),
-                                             .sprite = "UI/circle",
-                                             .color = theme::kSky}),
-                                    parts::AddressablePicture("ClientImage", Fill(30)),
-                                    Text({.name = "UnknownText",
-                                          .place = Band(Anchor::Bottom, 60, 20, 40),
-                                          .key = "Collection.Unknown",
-                                          .kind = TextKind::Small,
-                                          .color = theme::kWhite,
-                                          .outline = true})}}),
+                ClientPortrait(),
                 Group(
                     {.name = "InfoContainer",
                      .place = At(Anchor::Top, {0, -600}, {860, 170}),
