@@ -8,6 +8,7 @@
 namespace engine {
 class Label;
 class Object;
+class RectTransform;
 } // namespace engine
 
 namespace morsel {
@@ -32,7 +33,13 @@ public:
     void OnBackgroundClose();
 
 private:
+    void FitToConfirm(bool confirm);
+
     engine::Label* m_text = nullptr;
+    engine::RectTransform* m_popup = nullptr;
+    engine::RectTransform* m_textPlace = nullptr;
+    float m_heightWithConfirm = 0;
+    float m_textFootWithConfirm = 0;
     engine::Object* m_confirmButtonContainer = nullptr;
     std::function<void()> m_confirmAction;
     engine::Subscription m_confirmClick;

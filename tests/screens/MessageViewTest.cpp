@@ -1,5 +1,6 @@
 #include "screens/MessageView.h"
 
+#include "engine/core/RectTransform.h"
 #include "engine/ui/Label.h"
 #include "screens/MessageContent.h"
 #include "support/BootedGame.h"
@@ -66,6 +67,31 @@ TEST_F(MessageViewTest, ClosingByTheBackgroundPlaysTheSelectionHaptic)
     game.Click(root, "Background");
     game.Run(0.5f);
     EXPECT_EQ(game.services.HapticsRecord().Played().size(), before + 1);
+}
+
+// A notice without a confirm button closes up under its text, and takes its full height back
+// when the next message asks for confirmation.
+TEST_F(MessageViewTest, ANoticeClosesUpWhereTheConfirmButtonWouldStand)
+{
+    const auto height = [&] { return root.Get("Popup").Rect().SizeDelta().y; };
+    const auto textFoot = [&] { return root.Get("Popup/Text").Rect().OffsetMin().y; };
+    const auto textTop = [&] { return -root.Get("Popup/Text").Rect().OffsetMax().y; };
+    Open(MessageContent("Throw it all away?", [] {}));
+    const float full = height();
+    const float footWithConfirm = textFoot();
+    game.Views().CloseView("message");
+    game.Run(0.5f);
+
+    Open(std::string("Not enough coins!"));
+    EXPECT_LT(height(), full);
+    EXPECT_FLOAT_EQ(textFoot(), textTop()) << "as much room under the text as above it";
+    EXPECT_FLOAT_EQ(full - height(), footWithConfirm - textFoot()) << "the text keeps its height";
+    game.Views().CloseView("message");
+    game.Run(0.5f);
+
+    Open(MessageContent("Throw it all away?", [] {}));
+    EXPECT_FLOAT_EQ(height(), full);
+    EXPECT_FLOAT_EQ(textFoot(), footWithConfirm);
 }
 
 } // namespace
