@@ -6,6 +6,7 @@
 #include "engine/platform/DeviceServices.h"
 #include "engine/platform/Links.h"
 #include "engine/platform/PublisherSdk.h"
+#include "engine/ui/Label.h"
 #include "foundation/content/Constants.h"
 #include "foundation/content/IngredientData.h"
 #include "foundation/content/LevelData.h"
@@ -62,6 +63,8 @@ void SettingsView::Initialize()
     m_notificationsToggle = &root.Get<UIToggle>("Popup/NotificationsContainer/Toggle");
     m_postProcessToggle = &root.Get<UIToggle>("Popup/PostProcessContainer/Toggle");
     m_footRow = {&root.Get("Popup/ContactButton").Rect(), &root.Get("Popup/LinkAccountButton").Rect()};
+    m_footRowLabels = {&root.Get<engine::Label>("Popup/ContactButton/Text"),
+                       &root.Get<engine::Label>("Popup/LinkAccountButton/Text")};
     m_footBase = m_quitButton->Rect().AnchoredPosition().y;
     m_footStep = m_privacyButton->Rect().AnchoredPosition().y - m_footBase;
     m_popup = &root.Get("Popup").Rect();
@@ -101,6 +104,7 @@ void SettingsView::Open(std::any parameters)
     m_debugLoseButton->SetActive(inLevel);
     m_privacyButton->SetActive(services && services->GetPublisherSdk().PrivacyRegulationApplies());
     StackFootButtons();
+    MatchFootRowLabels();
 
     m_musicToggle->Set(SaveManager::GetMusicEnabled(), false);
     m_soundToggle->Set(SaveManager::GetSoundEnabled(), false);
@@ -133,6 +137,18 @@ void SettingsView::StackFootButtons()
     for (engine::RectTransform* button : m_footRow)
         button->SetAnchoredPosition({button->AnchoredPosition().x, y});
     m_popup->SetSizeDelta({m_popup->SizeDelta().x, m_popupHeight - hidden});
+}
+
+void SettingsView::MatchFootRowLabels()
+{
+    float shared = 0;
+    for (engine::Label* label : m_footRowLabels) {
+        label->SetAutoSize(true, label->Style().minSize, label->FontSize());
+        const float fitted = label->ShownFontSize();
+        shared = shared == 0 ? fitted : std::min(shared, fitted);
+    }
+    for (engine::Label* label : m_footRowLabels)
+        label->SetAutoSize(true, label->Style().minSize, shared);
 }
 
 void SettingsView::Close()

@@ -7,6 +7,7 @@
 #include <vector>
 
 namespace engine {
+class Label;
 class RectTransform;
 }
 
@@ -59,6 +60,9 @@ private:
     // The buttons at the foot of the popup close up over those hidden, and the popup shrinks by
     // as much, so that no empty band stands where a button is not offered.
     void StackFootButtons();
+    // The contact and account buttons stand side by side: both labels take the size of the one
+    // that needs the most shrinking, so the pair reads as one row in every language.
+    void MatchFootRowLabels();
 
     engine::Object* m_debugContainer = nullptr;
     engine::Object* m_quitButton = nullptr;
@@ -75,6 +79,7 @@ private:
     std::vector<engine::Subscription> m_buttons;
     // From the foot up: the quit button, the privacy button, then the contact and account row.
     std::vector<engine::RectTransform*> m_footRow;
+    std::vector<engine::Label*> m_footRowLabels;
     float m_footBase = 0;
     float m_footStep = 0;
     engine::RectTransform* m_popup = nullptr;

@@ -90,4 +90,19 @@ TEST(SettingsViewTest, ErasingHoldsAgainstASaveLaterInTheSameFrame)
     EXPECT_EQ(game.store.GetString("playerInfo").find("Old chef"), std::string::npos);
 }
 
+// The contact and account buttons share a row: in both languages their labels read at one size,
+// whichever is the longer, and neither shrinks far below the other buttons' text.
+TEST(SettingsViewTest, LinkButtonLabelsReadAtOneSizeInBothLanguages)
+{
+    for (const char* language : {"en", "fr"}) {
+        ScreenScene game({.language = language});
+        ASSERT_TRUE(game.Show("home"));
+        ASSERT_TRUE(OpenSettings(game));
+        auto& contact = ScreenScene::At("settings", "Popup/ContactButton/Text").Require<engine::Label>();
+        auto& account = ScreenScene::At("settings", "Popup/LinkAccountButton/Text").Require<engine::Label>();
+        EXPECT_FLOAT_EQ(contact.ShownFontSize(), account.ShownFontSize()) << language;
+        EXPECT_GE(account.ShownFontSize(), 0.7f * account.FontSize()) << language;
+    }
+}
+
 } // namespace

@@ -15,6 +15,11 @@ using parts::Attach;
 namespace {
 
 constexpr float kRow = 130;
+// The contact and account buttons share a row: as wide as the popup's content allows, since their
+// labels run long in some languages.
+constexpr float kLinkWidth = 430;
+constexpr float kLinkOffset = kLinkWidth / 2 + 5;
+constexpr float kLinkLabelEndRoom = 16;
 
 Node Switch(std::string container, std::string icon, std::string key, int row)
 {
@@ -56,12 +61,19 @@ Node Switch(std::string container, std::string icon, std::string key, int row)
 Node LinkButton(std::string name, float y, float x, ButtonStyle style, std::string key, std::string icon,
                 bool active = true)
 {
-    return Button({.name = std::move(name),
-                   .place = At(Anchor::Bottom, {x, y}, {400, 120}),
-                   .style = style,
-                   .key = std::move(key),
-                   .icon = std::move(icon),
-                   .active = active});
+    Node button = Button({.name = std::move(name),
+                          .place = At(Anchor::Bottom, {x, y}, {kLinkWidth, 120}),
+                          .style = style,
+                          .key = std::move(key),
+                          .icon = std::move(icon),
+                          .active = active});
+    // A longer label would otherwise run up to the button's rounded end.
+    for (Node& child : button.children)
+        if (child.name == "Text") {
+            child.place.size.x -= kLinkLabelEndRoom;
+            child.place.position.x -= kLinkLabelEndRoom / 2;
+        }
+    return button;
 }
 
 Node DebugButton(std::string name, std::string label)
@@ -103,9 +115,10 @@ engine::Object& BuildSettingsLayout(engine::Object& canvas)
             Switch("NotificationsContainer", "Icons/notifications", "Settings.Notifications", 3),
             Switch("PostProcessContainer", "Icons/sparkle", "Settings.PostProcess", 4),
             LinkButton("PrivacyButton", 190, 0, ButtonStyle::Blue, "Settings.Privacy", "Icons/info"),
-            LinkButton("LinkAccountButton", 330, 210, ButtonStyle::Purple, "Settings.LinkAccount",
+            LinkButton("LinkAccountButton", 330, kLinkOffset, ButtonStyle::Purple, "Settings.LinkAccount",
                        "Icons/link"),
-            LinkButton("ContactButton", 330, -210, ButtonStyle::Yellow, "Settings.Contact", "Icons/mail"),
+            LinkButton("ContactButton", 330, -kLinkOffset, ButtonStyle::Yellow, "Settings.Contact",
+                       "Icons/mail"),
             Button({.name = "QuitButton",
                     .place = At(Anchor::Bottom, {0, 50}, {560, 120}),
                     .style = ButtonStyle::Red,
