@@ -6,12 +6,15 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/LayoutUtility.h"
 #include "foundation/boot/GameManager.h"
 #include "progress/PlayerMenu.h"
 #include "screens/Feedback.h"
 #include "screens/MenuRecapView.h"
 #include "screens/MenuSelectionView.h"
 #include "screens/cells/MenuCell.h"
+
+#include <algorithm>
 
 namespace morsel {
 namespace {
@@ -44,6 +47,10 @@ void MenuView::Initialize()
     m_selectionViewCanvasGroup = &selection.Require<engine::CanvasGroup>();
     m_recapViewRectTransform = &recap.Rect();
     m_selectionViewRectTransform = &selection.Rect();
+    m_popup = &popup.Rect();
+    m_fullHeight = m_popup->SizeDelta().y;
+    m_recapRows = &recap.Get("Content");
+    m_roomAroundPages = m_fullHeight - popup.Get("Content").Rect().Size().y;
     m_closeButton = &popup.Get<engine::Button>("CloseButton");
     m_previousButton = &popup.Get<engine::Button>("PreviousButton");
     m_backgroundButton = &GetObject().Get<engine::Button>("Background");
@@ -90,6 +97,7 @@ void MenuView::ToggleView(MenuViewMode mode, IngredientType type, bool animated)
 void MenuView::ShowSelection(IngredientType type, bool animated)
 {
     m_selectionView->Setup(type);
+    FitPopupTo(MenuViewMode::SELECTION);
     SetPageLive(*m_recapViewCanvasGroup, false);
     m_closeButton->SetInteractable(false);
     m_backgroundButton->SetInteractable(false);
@@ -118,9 +126,19 @@ void MenuView::ShowSelection(IngredientType type, bool animated)
     slide.SetLink(*this);
 }
 
+void MenuView::FitPopupTo(MenuViewMode mode)
+{
+    float height = m_fullHeight;
+    if (mode == MenuViewMode::RECAP)
+        height =
+            std::min(m_fullHeight, m_roomAroundPages + engine::layout::SizesOf(*m_recapRows, 1).preferred);
+    m_popup->SetSizeDelta({m_popup->SizeDelta().x, height});
+}
+
 void MenuView::ShowRecap(bool animated)
 {
     m_recapView->Setup();
+    FitPopupTo(MenuViewMode::RECAP);
     SetPageLive(*m_selectionViewCanvasGroup, false);
     m_previousButton->SetInteractable(false);
     SetEquippable(false);

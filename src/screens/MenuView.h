@@ -50,6 +50,9 @@ private:
     void ShowSelection(IngredientType type, bool animated);
     void ShowRecap(bool animated);
     static void SetPageLive(engine::CanvasGroup& page, bool live);
+    // The recap page closes the popup up under the rows it shows; the selection page has the
+    // full height for its grid.
+    void FitPopupTo(MenuViewMode mode);
 
     MenuRecapView* m_recapView = nullptr;
     MenuSelectionView* m_selectionView = nullptr;
@@ -57,6 +60,10 @@ private:
     engine::CanvasGroup* m_selectionViewCanvasGroup = nullptr;
     engine::RectTransform* m_recapViewRectTransform = nullptr;
     engine::RectTransform* m_selectionViewRectTransform = nullptr;
+    engine::RectTransform* m_popup = nullptr;
+    float m_fullHeight = 0;
+    const engine::Object* m_recapRows = nullptr;
+    float m_roomAroundPages = 0;
     engine::Button* m_closeButton = nullptr;
     engine::Button* m_previousButton = nullptr;
     engine::Button* m_backgroundButton = nullptr;

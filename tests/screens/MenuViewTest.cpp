@@ -71,6 +71,36 @@ TEST_F(MenuViewTest, ARowShowsOnlyForATypeWithAnIngredientAndItsSeparatorFollows
     EXPECT_EQ(Recap().Child(0).Get<engine::Label>("Name").Text(), cereal->Name);
 }
 
+// The recap closes up under the rows it shows, whatever their number; the selection page has the
+// full height for its grid, and going back closes the popup up again.
+TEST_F(MenuViewTest, TheRecapPopupClosesUpUnderItsRows)
+{
+    Open();
+    const engine::RectTransform& popup = ScreenScene::At("menu", "Popup").Rect();
+    const auto emptyUnderRows = [&] {
+        float lowest = popup.WorldCorners()[1].y;
+        std::size_t rows = 0;
+        for (std::size_t i = 0; i < Recap().ChildCount(); ++i)
+            if (Recap().Child(i).ActiveSelf() && Recap().Child(i).GetComponent<morsel::MenuCell>()) {
+                lowest = std::min(lowest, Recap().Child(i).Rect().WorldCorners()[0].y);
+                ++rows;
+            }
+        EXPECT_GT(rows, 0u);
+        return (lowest - popup.WorldCorners()[0].y) / popup.LossyScale().y;
+    };
+    const float recapHeight = popup.Size().y;
+    EXPECT_GT(emptyUnderRows(), 0) << "the last row stays inside the popup";
+    EXPECT_LT(emptyUnderRows(), 120) << "no empty band under the rows";
+
+    ChooseType(IngredientType::CEREAL);
+    EXPECT_GE(popup.Size().y, recapHeight);
+    const float selectionHeight = popup.Size().y;
+    game.TapOn("menu", "Popup/PreviousButton");
+    game.Run(0.5f);
+    EXPECT_FLOAT_EQ(popup.Size().y, recapHeight);
+    EXPECT_LE(recapHeight, selectionHeight);
+}
+
 TEST_F(MenuViewTest, EquippingFromTheDetailsMovesTheHighlightAndThePreviousButtonRebuildsTheRecap)
 {
     const auto& manager = *morsel::IngredientManager::Instance();
