@@ -191,8 +191,11 @@ TEST(LevelSelectionCardTest, ACrowdedCardKeepsItsPartsApartAndItsLabelsInside)
         for (std::size_t i = 0; i < row.ChildCount(); ++i) {
             EXPECT_LE(row.Child(i).Rect().WorldCorners()[2].x, row.Rect().WorldCorners()[2].x + 1) << i;
             if (const engine::Object* unknown = row.Child(i).Find("UnknownText")) {
-                auto& label = unknown->Require<engine::Label>();
-                EXPECT_LE(label.PreferredSize().y, unknown->Rect().Size().y + 1) << language << " " << i;
+                auto& label = unknown->Get<engine::Label>("Label");
+                EXPECT_LE(label.PreferredSize().x, label.Rect().Size().x + 1) << language << " " << i;
+                EXPECT_LE(label.PreferredSize().y, label.Rect().Size().y + 1) << language << " " << i;
+                EXPECT_LT(unknown->Rect().Size().y, 0.35f * row.Child(i).Rect().Size().y)
+                    << "the band leaves the silhouette above it whole";
             }
         }
     }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/LayoutElement.h"
 #include "scene/kit/Widgets.h"
 #include "scene/layouts/PopupParts.h"
@@ -22,14 +23,29 @@ namespace {
 
 constexpr glm::vec2 kCell{200, 200};
 
+// A band across the foot of a portrait not unlocked yet: its label reads on the band in one line
+// while the silhouette above stays whole.
 Node UnknownText(std::string key)
 {
-    return Text({.name = "UnknownText",
-                 .place = Band(Anchor::Bottom, 54, 10, 6),
-                 .key = std::move(key),
-                 .kind = TextKind::Small,
-                 .color = theme::kWhite,
-                 .outline = true});
+    Node label = Text({.name = "Label",
+                       .place = Fill(6, 2, 6, 2),
+                       .key = std::move(key),
+                       .kind = TextKind::Small,
+                       .color = theme::kWhite,
+                       .wrap = false});
+    // The longer languages need a smaller line to stay on the band.
+    label.dress = [dress = std::move(label.dress)](engine::Object& object) {
+        dress(object);
+        auto& text = object.Require<engine::Label>();
+        engine::TextStyle style = text.Style();
+        style.minSize = style.fontSize * 0.35f;
+        text.SetStyle(style);
+    };
+    return Picture({.name = "UnknownText",
+                    .place = Band(Anchor::Bottom, 40, 12, 10),
+                    .sprite = "UI/rounded",
+                    .color = theme::kPurple,
+                    .children = {std::move(label)}});
 }
 
 Node Height(Node node, float height)

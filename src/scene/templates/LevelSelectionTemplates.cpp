@@ -86,18 +86,15 @@ Node MoreClients()
                             [](Poolable& mark) { mark.SetPoolId("more_clients_cell"); });
 }
 
-// A client's portrait at the size of a card's row, six of them across; the label of a client not
-// met yet may take two smaller lines to stay inside it.
+// A client's portrait at the size of a card's row, six of them across; the band of a client not
+// met yet is thinner and its one line smaller, to keep to the portrait's foot.
 engine::Object& ClientPreview(engine::Object& holder)
 {
     engine::Object& cell = Build(holder, ClientCellTemplate("client_cell"));
     cell.Rect().SetSizeDelta({kPreviewSide, kPreviewSide});
-    engine::Object& unknown = cell.Get("UnknownText");
-    Band(Anchor::Bottom, 50, 6, 6).ApplyTo(unknown);
-    auto& label = unknown.Require<engine::Label>();
-    engine::TextStyle style = label.Style();
-    style.minSize = style.fontSize * 0.35f;
-    label.SetStyle(style);
+    engine::Object& band = cell.Get("UnknownText");
+    Band(Anchor::Bottom, 30, 8, 6).ApplyTo(band);
+    Fill(4, 1, 4, 1).ApplyTo(band.Get("Label"));
     return cell;
 }
 
