@@ -30,9 +30,12 @@ int main(int argc, char** argv)
     tour->add_option("--language", language, "English or French");
 
     int touches = 2000;
-    CLI::App* monkey = app.add_subcommand("monkey", "Random touches, typing, focus, sizes and clock jumps");
+    CLI::App* monkey =
+        app.add_subcommand("monkey", "Random touches, typing, focus, sizes, clock jumps, quits and restarts");
     addCommon(monkey);
     monkey->add_option("--touches", touches, "How many actions");
+    int fromWorlds = 0;
+    monkey->add_option("--from-worlds", fromWorlds, "Start from the save of a player past that many worlds");
 
     int runs = 10;
     int balanceWorlds = 0;
@@ -55,7 +58,7 @@ int main(int argc, char** argv)
     if (*tour)
         return playtest::RunTour(common, out, size, language);
     if (*monkey)
-        return playtest::RunMonkey(common, touches);
+        return playtest::RunMonkey(common, touches, fromWorlds);
     if (*balance)
         return playtest::RunBalance(common, runs, balanceWorlds);
     if (*bench)

@@ -17,7 +17,8 @@ struct Common
 // Each returns the program's exit status, having printed what a failure needs to be replayed.
 int RunCampaign(const Common& common, int worlds);
 int RunBench(const Common& common);
-int RunMonkey(const Common& common, int touches);
+// fromWorlds: the monkey starts from the save of a player past that many worlds; 0 for a new one.
+int RunMonkey(const Common& common, int touches, int fromWorlds);
 int RunBalance(const Common& common, int runs, int worlds);
 int RunTour(const Common& common, const std::filesystem::path& out, const std::string& size,
             const std::string& language);

@@ -1,21 +1,17 @@
 #include "bot/Campaign.h"
 #include "commands/Commands.h"
+#include "commands/MonkeyWatch.h"
 #include "driver/Logbook.h"
 #include "driver/Session.h"
-#include "driver/Sight.h"
 #include "engine/assets/AssetLoader.h"
-#include "foundation/content/CurrencyTypeUtils.h"
-#include "foundation/presentation/UIManager.h"
-#include "play/Grid.h"
-#include "play/GridCell.h"
-#include "play/Shape.h"
-#include "progress/PlayerCurrency.h"
-#include "progress/PlayerData.h"
 
 #include <chrono>
+#include <filesystem>
 #include <fmt/format.h>
 #include <iostream>
+#include <memory>
 #include <random>
+#include <unistd.h>
 
 namespace playtest {
 namespace {
@@ -26,83 +22,136 @@ constexpr engine::ScreenInfo kScreens[] = {
     {.width = 1080, .height = 2520, .safeArea = {0, 90, 1080, 2310}},
 };
 
-// What must hold whenever the game has settled: a broken one is described.
-std::string BrokenInvariant()
+// A folder of its own for the store the runs share, gone with the run.
+class StoreFolder
 {
-    const auto* currency = morsel::PlayerData::Part<morsel::PlayerCurrency>();
-    for (const auto type :
-         {morsel::CurrencyType::COIN, morsel::CurrencyType::DIAMOND, morsel::CurrencyType::ENERGY})
-        if (currency && currency->Get(type) < 0)
-            return fmt::format("currency {} at {}", static_cast<int>(type), currency->Get(type));
-    if (IsShown("game") && LookAtBoard().side > 0 && !LookAtRequests().empty()) {
-        const std::size_t pieces = LookAtTray().size();
-        if (pieces != 3)
-            return fmt::format("{} pieces in the tray at rest", pieces);
+public:
+    explicit StoreFolder(std::uint64_t seed)
+        : m_path(std::filesystem::temp_directory_path() / fmt::format("morsel-monkey-{}-{}", getpid(), seed))
+    {
+        std::filesystem::create_directories(m_path);
     }
-    return {};
+    ~StoreFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_path, ignored);
+    }
+    StoreFolder(const StoreFolder&) = delete;
+    StoreFolder& operator=(const StoreFolder&) = delete;
+
+    std::filesystem::path File() const { return m_path / "preferences.db"; }
+
+private:
+    std::filesystem::path m_path;
+};
+
+// A start of the game on the store's file, as a player's next launch.
+std::unique_ptr<Session> Start(const Common& common, const std::filesystem::path& store, std::string& failure)
+{
+    auto session = std::make_unique<Session>(common.assets, engine::ScreenInfo{}, common.seed);
+    if (session->store.Open(store) != engine::PreferenceStore::OpenResult::Opened) {
+        failure = "the store did not open";
+        return nullptr;
+    }
+    session->scene.System<engine::AssetLoader>().SetSynchronous(true);
+    if (!session->BootGame()) {
+        failure = "the game did not boot";
+        return nullptr;
+    }
+    session->RunPastBoot();
+    return session;
+}
+
+// A player's quit: the host commits what was saved and the game is gone.
+void Quit(std::unique_ptr<Session>& session)
+{
+    session->host.Quit();
+    session.reset();
 }
 
 } // namespace
 
-int RunMonkey(const Common& common, int touches)
+int RunMonkey(const Common& common, int touches, int fromWorlds)
 {
     Logbook log(common.verbose);
-    Session session(common.assets, {}, common.seed);
-    session.scene.System<engine::AssetLoader>().SetSynchronous(true);
-    if (!session.BootGame()) {
-        std::cout << "the game did not boot\n";
-        return 1;
+    const StoreFolder folder(common.seed);
+    std::string failure;
+    std::unique_ptr<Session> session = Start(common, folder.File(), failure);
+    if (session && fromWorlds > 0) {
+        // The advanced save: the campaign's player on the same seed, that far.
+        Campaign road(*session, {.seed = common.seed, .worlds = fromWorlds});
+        if (!road.Play())
+            failure = "the save was not reached: " + road.Failure();
+        Quit(session);
+        if (failure.empty())
+            session = Start(common, folder.File(), failure);
     }
-    session.RunPastBoot();
     std::mt19937 random(static_cast<std::mt19937::result_type>(common.seed));
-    auto chance = [&](int percent) { return std::uniform_int_distribution<int>(0, 99)(random) < percent; };
+    auto number = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
     auto anywhere = [&] {
-        const engine::ScreenInfo& screen = session.host.Screen();
+        const engine::ScreenInfo& screen = session->host.Screen();
         return glm::vec2(std::uniform_real_distribution<float>(0, static_cast<float>(screen.width))(random),
                          std::uniform_real_distribution<float>(0, static_cast<float>(screen.height))(random));
     };
     // Half the time the monkey plays like a player, which takes it past the lessons and levels.
-    Campaign player(session, {.seed = common.seed});
-    std::string failure;
+    auto player =
+        session ? std::make_unique<Campaign>(*session, Campaign::Options{.seed = common.seed}) : nullptr;
+    GrowthWatch growth;
     int touch = 0;
-    for (; touch < touches && failure.empty() && !session.scene.IsQuitRequested(); ++touch) {
-        const int kind = std::uniform_int_distribution<int>(0, 99)(random);
+    int restarts = 0;
+    for (; session && touch < touches && failure.empty() && !session->scene.IsQuitRequested(); ++touch) {
+        const int kind = number(0, 99);
         if (kind < 50) {
-            if (!player.Act())
-                session.Run(0.25f);
-        } else if (kind < 75) {
-            session.host.Tap(anywhere());
-        } else if (kind < 88) {
-            session.host.Drag(anywhere(), anywhere(), std::uniform_int_distribution<int>(2, 20)(random));
-        } else if (kind < 91) {
-            session.host.Type("Chef Monkey");
-            session.host.Frame();
-        } else if (kind < 94) {
-            session.host.SetFocus(false);
-            session.host.Frame();
-            if (chance(50))
-                session.services.Clock().Advance(
-                    std::chrono::minutes(std::uniform_int_distribution<int>(1, 600)(random)));
-            session.host.SetFocus(true);
-            session.host.Frame();
-        } else if (kind < 97) {
-            session.host.SetScreen(
-                kScreens[std::uniform_int_distribution<std::size_t>(0, std::size(kScreens) - 1)(random)]);
-            session.host.Frame();
+            if (!player->Act())
+                session->Run(0.25f);
+        } else if (kind < 74) {
+            session->host.Tap(anywhere());
+        } else if (kind < 87) {
+            session->host.Drag(anywhere(), anywhere(), number(2, 20));
+        } else if (kind < 90) {
+            session->host.Type("Chef Monkey");
+            session->host.Frame();
+        } else if (kind < 93) {
+            session->host.SetFocus(false);
+            session->host.Frame();
+            if (number(0, 1) == 0)
+                session->services.Clock().Advance(std::chrono::minutes(number(1, 600)));
+            session->host.SetFocus(true);
+            session->host.Frame();
+        } else if (kind < 96) {
+            session->host.SetScreen(kScreens[static_cast<std::size_t>(number(0, std::size(kScreens) - 1))]);
+            session->host.Frame();
+        } else if (kind < 98) {
+            // A quit at any moment, now and then with a finger still down or a piece mid-flight.
+            if (number(0, 1) == 0) {
+                session->host.Press(anywhere());
+                session->host.MoveTo(anywhere());
+            }
+            session->Frames(number(0, 20));
+            player.reset();
+            Quit(session);
+            ++restarts;
+            session = Start(common, folder.File(), failure);
+            if (session)
+                player = std::make_unique<Campaign>(*session, Campaign::Options{.seed = common.seed});
         } else {
             // A rest: everything settles, then the invariants are read.
-            session.Run(4.0f);
+            session->Run(4.0f);
             failure = BrokenInvariant();
+            if (failure.empty())
+                failure = growth.Sample(session->scene);
         }
         if (failure.empty() && !log.Troubles().empty())
             failure = log.Troubles().front();
     }
+    const std::string from = fromWorlds > 0 ? fmt::format(" --from-worlds {}", fromWorlds) : "";
     if (failure.empty()) {
-        std::cout << fmt::format("{} touches, nothing broke\n", touch);
+        std::cout << fmt::format("{} touches, {} restarts, nothing broke\n", touch, restarts);
         return 0;
     }
-    std::cout << fmt::format("failed after {} touches: {}\nreplay: playtest monkey --seed {} --touches {}\n",
-                             touch, failure, common.seed, touch);
+    std::cout << fmt::format("failed after {} touches and {} restarts: {}\nreplay: playtest monkey --seed {} "
+                             "--touches {}{}\n",
+                             touch, restarts, failure, common.seed, touch, from);
     return 1;
 }
 
