@@ -6,10 +6,12 @@
 #include "engine/assets/AssetLoader.h"
 
 #include <chrono>
+#include <deque>
 #include <filesystem>
 #include <fmt/format.h>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <random>
 #include <unistd.h>
 
@@ -45,10 +47,14 @@ private:
     std::filesystem::path m_path;
 };
 
-// A start of the game on the store's file, as a player's next launch.
-std::unique_ptr<Session> Start(const Common& common, const std::filesystem::path& store, std::string& failure)
+// A start of the game on the store's file, as a player's next launch: the wall clock goes on
+// from where the last session left it, or a first start begins on the session's own day.
+std::unique_ptr<Session> Start(const Common& common, const std::filesystem::path& store,
+                               std::optional<engine::LocalTime> now, std::string& failure)
 {
     auto session = std::make_unique<Session>(common.assets, engine::ScreenInfo{}, common.seed);
+    if (now)
+        session->services.Clock().Set(*now);
     if (session->store.Open(store) != engine::PreferenceStore::OpenResult::Opened) {
         failure = "the store did not open";
         return nullptr;
@@ -62,11 +68,14 @@ std::unique_ptr<Session> Start(const Common& common, const std::filesystem::path
     return session;
 }
 
-// A player's quit: the host commits what was saved and the game is gone.
-void Quit(std::unique_ptr<Session>& session)
+// A player's quit: the host commits what was saved and the game is gone. Gives the time it
+// happened.
+engine::LocalTime Quit(std::unique_ptr<Session>& session)
 {
     session->host.Quit();
+    const engine::LocalTime now = session->services.Clock().Now();
     session.reset();
+    return now;
 }
 
 } // namespace
@@ -76,15 +85,15 @@ int RunMonkey(const Common& common, int touches, int fromWorlds)
     Logbook log(common.verbose);
     const StoreFolder folder(common.seed);
     std::string failure;
-    std::unique_ptr<Session> session = Start(common, folder.File(), failure);
+    std::unique_ptr<Session> session = Start(common, folder.File(), std::nullopt, failure);
     if (session && fromWorlds > 0) {
         // The advanced save: the campaign's player on the same seed, that far.
         Campaign road(*session, {.seed = common.seed, .worlds = fromWorlds});
         if (!road.Play())
             failure = "the save was not reached: " + road.Failure();
-        Quit(session);
+        const engine::LocalTime now = Quit(session);
         if (failure.empty())
-            session = Start(common, folder.File(), failure);
+            session = Start(common, folder.File(), now, failure);
     }
     std::mt19937 random(static_cast<std::mt19937::result_type>(common.seed));
     auto number = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
@@ -97,21 +106,38 @@ int RunMonkey(const Common& common, int touches, int fromWorlds)
     auto player =
         session ? std::make_unique<Campaign>(*session, Campaign::Options{.seed = common.seed}) : nullptr;
     GrowthWatch growth;
+    // The last actions, told with a failure.
+    constexpr std::size_t kRecent = 12;
+    std::deque<std::string> recent;
     int touch = 0;
     int restarts = 0;
     for (; session && touch < touches && failure.empty() && !session->scene.IsQuitRequested(); ++touch) {
         const int kind = number(0, 99);
+        const std::string sight = VisibleViews();
+        auto did = [&](std::string what) {
+            recent.push_back(fmt::format("{}: {} on {}", touch, what, sight));
+        };
+        if (recent.size() > kRecent)
+            recent.pop_front();
         if (kind < 50) {
+            did("the player's move");
             if (!player->Act())
                 session->Run(0.25f);
         } else if (kind < 74) {
-            session->host.Tap(anywhere());
+            const glm::vec2 at = anywhere();
+            did(fmt::format("tap at {:.0f},{:.0f}", at.x, at.y));
+            session->host.Tap(at);
         } else if (kind < 87) {
-            session->host.Drag(anywhere(), anywhere(), number(2, 20));
+            const glm::vec2 from = anywhere();
+            const glm::vec2 to = anywhere();
+            did(fmt::format("drag from {:.0f},{:.0f} to {:.0f},{:.0f}", from.x, from.y, to.x, to.y));
+            session->host.Drag(from, to, number(2, 20));
         } else if (kind < 90) {
+            did("typing");
             session->host.Type("Chef Monkey");
             session->host.Frame();
         } else if (kind < 93) {
+            did("focus lost and back");
             session->host.SetFocus(false);
             session->host.Frame();
             if (number(0, 1) == 0)
@@ -119,23 +145,26 @@ int RunMonkey(const Common& common, int touches, int fromWorlds)
             session->host.SetFocus(true);
             session->host.Frame();
         } else if (kind < 96) {
+            did("new screen size");
             session->host.SetScreen(kScreens[static_cast<std::size_t>(number(0, std::size(kScreens) - 1))]);
             session->host.Frame();
         } else if (kind < 98) {
             // A quit at any moment, now and then with a finger still down or a piece mid-flight.
+            did("quit and restart");
             if (number(0, 1) == 0) {
                 session->host.Press(anywhere());
                 session->host.MoveTo(anywhere());
             }
             session->Frames(number(0, 20));
             player.reset();
-            Quit(session);
+            const engine::LocalTime now = Quit(session);
             ++restarts;
-            session = Start(common, folder.File(), failure);
+            session = Start(common, folder.File(), now, failure);
             if (session)
                 player = std::make_unique<Campaign>(*session, Campaign::Options{.seed = common.seed});
         } else {
             // A rest: everything settles, then the invariants are read.
+            did("rest");
             session->Run(4.0f);
             failure = BrokenInvariant();
             if (failure.empty())
@@ -149,6 +178,8 @@ int RunMonkey(const Common& common, int touches, int fromWorlds)
         std::cout << fmt::format("{} touches, {} restarts, nothing broke\n", touch, restarts);
         return 0;
     }
+    for (const std::string& line : recent)
+        std::cout << "  " << line << "\n";
     std::cout << fmt::format("failed after {} touches and {} restarts: {}\nreplay: playtest monkey --seed {} "
                              "--touches {}{}\n",
                              touch, restarts, failure, common.seed, touch, from);

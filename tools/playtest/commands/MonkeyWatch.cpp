@@ -31,19 +31,18 @@ bool InLevel()
     return IsShown("game") && LookAtBoard().side > 0;
 }
 
-// The views on show, by their ids, and whether a level is being played.
-std::string Sight()
+} // namespace
+
+std::string VisibleViews()
 {
     static constexpr const char* kViews[] = {"game", "home", "level_selection", "world_selection", "missions",
                                              "shop", "menu"};
     std::string sight;
     for (const char* view : kViews)
         if (IsShown(view))
-            sight += fmt::format("{} ", view);
+            sight += sight.empty() ? view : fmt::format(" and {}", view);
     return sight.empty() ? "elsewhere" : sight;
 }
-
-} // namespace
 
 std::string BrokenInvariant()
 {
@@ -64,7 +63,10 @@ std::string BrokenInvariant()
     }
     const morsel::LevelManager* level = morsel::LevelManager::Instance();
     if (level && !seated && level->ClientsLeft() > 0 && level->TurnsLeft() > 0)
-        return fmt::format("nobody seated with {} clients left", level->ClientsLeft());
+        return fmt::format(
+            "nobody seated with {} ordinary clients and {} boss left, the boss {}, {} turns left",
+            level->OrdinaryClientsLeft(), level->BossLeft() ? 1 : 0,
+            level->HasBoss() ? "still to come" : "come", level->TurnsLeft());
     return {};
 }
 
@@ -73,7 +75,7 @@ std::string GrowthWatch::Sample(const engine::Scene& scene)
     const morsel::Pool* pool = morsel::Pool::Instance();
     if (!pool)
         return {};
-    const std::string sight = Sight();
+    const std::string sight = VisibleViews();
     for (const auto& [what, count] : {std::pair{"objects", scene.ObjectCount()},
                                       std::pair{"idle pooled copies", pool->GetObject().ChildCount()}}) {
         std::vector<std::size_t>& counts = m_counts[fmt::format("{} on {}", what, sight)];
@@ -84,7 +86,7 @@ std::string GrowthWatch::Sample(const engine::Scene& scene)
         for (std::size_t i = counts.size() - kRisesInARow; i < counts.size(); ++i)
             rising = rising && counts[i] > counts[i - 1];
         if (rising)
-            return fmt::format("{} on {}keep growing: {} at rest, {} rises in a row", what, sight, count,
+            return fmt::format("{} on {} keep growing: {} at rest, {} rises in a row", what, sight, count,
                                kRisesInARow);
     }
     return {};

@@ -11,6 +11,9 @@ class Scene;
 
 namespace playtest {
 
+// The views on show, by their ids.
+std::string VisibleViews();
+
 // What must hold whenever the game has settled: a broken one is described, else empty.
 std::string BrokenInvariant();
 
