@@ -194,7 +194,7 @@ TEST(LevelSelectionCardTest, ACrowdedCardKeepsItsPartsApartAndItsLabelsInside)
                 auto& label = unknown->Get<engine::Label>("Label");
                 EXPECT_LE(label.PreferredSize().x, label.Rect().Size().x + 1) << language << " " << i;
                 EXPECT_LE(label.PreferredSize().y, label.Rect().Size().y + 1) << language << " " << i;
-                EXPECT_LT(unknown->Rect().Size().y, 0.35f * row.Child(i).Rect().Size().y)
+                EXPECT_LT(unknown->Rect().Size().y, 0.45f * row.Child(i).Rect().Size().y)
                     << "the band leaves the silhouette above it whole";
             }
         }

@@ -87,14 +87,15 @@ Node MoreClients()
 }
 
 // A client's portrait at the size of a card's row, six of them across; the band of a client not
-// met yet is thinner and its one line smaller, to keep to the portrait's foot.
+// met yet may take two smaller lines on it, to keep to the portrait's foot.
 engine::Object& ClientPreview(engine::Object& holder)
 {
     engine::Object& cell = Build(holder, ClientCellTemplate("client_cell"));
     cell.Rect().SetSizeDelta({kPreviewSide, kPreviewSide});
     engine::Object& band = cell.Get("UnknownText");
-    Band(Anchor::Bottom, 30, 8, 6).ApplyTo(band);
-    Fill(4, 1, 4, 1).ApplyTo(band.Get("Label"));
+    Band(Anchor::Bottom, 44, 6, 4).ApplyTo(band);
+    Fill(3, 1, 3, 1).ApplyTo(band.Get("Label"));
+    band.Get<engine::Label>("Label").SetWrapping(true);
     return cell;
 }
 
