@@ -62,7 +62,8 @@ std::string BrokenInvariant()
             return fmt::format("{} pieces in the tray at rest", pieces);
     }
     const morsel::LevelManager* level = morsel::LevelManager::Instance();
-    if (level && !seated && level->ClientsLeft() > 0 && level->TurnsLeft() > 0)
+    // Between turns only: a turn may still be seating the boss after its alert.
+    if (level && level->CanPlay() && !seated && level->ClientsLeft() > 0 && level->TurnsLeft() > 0)
         return fmt::format(
             "nobody seated with {} ordinary clients and {} boss left, the boss {}, {} turns left",
             level->OrdinaryClientsLeft(), level->BossLeft() ? 1 : 0,
