@@ -60,14 +60,6 @@ std::string Describe(const SeenBoard& board, const std::vector<SeenPiece>& tray,
     return line;
 }
 
-bool IsInside(const engine::Object& object, const engine::Object& ancestor)
-{
-    for (const engine::Object* walk = &object; walk; walk = walk->Parent())
-        if (walk == &ancestor)
-            return true;
-    return false;
-}
-
 } // namespace
 
 Campaign::Campaign(Session& session, Options options)
@@ -95,7 +87,7 @@ engine::Button* Campaign::Reachable(std::string_view view, std::string_view name
     if (!shown)
         return nullptr;
     for (engine::Button* button : ReachableButtons(m_session.scene))
-        if (button->GetObject().Name() == name && IsInside(button->GetObject(), shown->GetObject()))
+        if (button->GetObject().Name() == name && button->GetObject().IsChildOf(shown->GetObject()))
             return button;
     return nullptr;
 }
@@ -300,7 +292,7 @@ bool Campaign::ActInMissions()
 {
     for (engine::Button* button : ReachableButtons(m_session.scene))
         if (button->GetObject().Name() == "RewardButton" &&
-            IsInside(button->GetObject(), morsel::UIManager::Instance()->GetView("missions")->GetObject()) &&
+            button->GetObject().IsChildOf(morsel::UIManager::Instance()->GetView("missions")->GetObject()) &&
             !button->GetObject().Require<morsel::Gift>().IsOpen()) {
             Note("claim a mission");
             m_finger.TapOn(button->GetObject());

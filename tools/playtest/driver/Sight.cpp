@@ -53,14 +53,6 @@ std::vector<SeenCell> CellsOf(const morsel::Shape& shape)
     return cells;
 }
 
-bool IsInside(const engine::Object& object, const engine::Object& ancestor)
-{
-    for (const engine::Object* walk = &object; walk; walk = walk->Parent())
-        if (walk == &ancestor)
-            return true;
-    return false;
-}
-
 } // namespace
 
 int SeenBoard::EmptyCount() const
@@ -147,7 +139,7 @@ std::vector<engine::Button*> ReachableButtons(engine::Scene& scene)
         if (!button->IsInteractable())
             return true;
         const engine::Object* hit = events.Raycast(MiddleOf(button->GetObject()));
-        return !hit || !IsInside(*hit, button->GetObject());
+        return !hit || !hit->IsChildOf(button->GetObject());
     });
     return buttons;
 }
