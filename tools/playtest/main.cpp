@@ -37,13 +37,17 @@ int main(int argc, char** argv)
     int fromWorlds = 0;
     monkey->add_option("--from-worlds", fromWorlds, "Start from the save of a player past that many worlds");
 
-    int runs = 10;
-    int balanceWorlds = 0;
+    playtest::BalanceOptions balanceOptions;
     CLI::App* balance =
         app.add_subcommand("balance", "Win rates per level, of the bot and of a random player");
     addCommon(balance);
-    balance->add_option("--runs", runs, "Tries per level and player")->check(CLI::PositiveNumber);
-    balance->add_option("--worlds", balanceWorlds, "Only the levels of this many worlds");
+    balance->add_option("--runs", balanceOptions.runs, "Tries per level and player")
+        ->check(CLI::PositiveNumber);
+    balance->add_option("--worlds", balanceOptions.worlds, "Only the levels of this many worlds");
+    balance->add_option("--jobs", balanceOptions.jobs, "Worker processes the levels are spread over")
+        ->check(CLI::PositiveNumber);
+    balance->add_flag("--hard", balanceOptions.hard,
+                      "The bot in hard mode, every level from the save at the end of the game");
 
     CLI::App* bench = app.add_subcommand("bench", "Frame times of a busy level on the largest board");
     addCommon(bench);
@@ -60,7 +64,7 @@ int main(int argc, char** argv)
     if (*monkey)
         return playtest::RunMonkey(common, touches, fromWorlds);
     if (*balance)
-        return playtest::RunBalance(common, runs, balanceWorlds);
+        return playtest::RunBalance(common, balanceOptions);
     if (*bench)
         return playtest::RunBench(common);
     return playtest::RunCampaign(common, worlds);

@@ -19,7 +19,15 @@ int RunCampaign(const Common& common, int worlds);
 int RunBench(const Common& common);
 // fromWorlds: the monkey starts from the save of a player past that many worlds; 0 for a new one.
 int RunMonkey(const Common& common, int touches, int fromWorlds);
-int RunBalance(const Common& common, int runs, int worlds);
+// What the balance command measures.
+struct BalanceOptions
+{
+    int runs = 10;
+    int worlds = 0;    // only the levels of this many worlds; 0 for all
+    int jobs = 1;      // worker processes the levels are spread over
+    bool hard = false; // the bot in hard mode, from the save at the end of the game
+};
+int RunBalance(const Common& common, const BalanceOptions& options);
 int RunTour(const Common& common, const std::filesystem::path& out, const std::string& size,
             const std::string& language);
 
