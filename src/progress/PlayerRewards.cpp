@@ -3,7 +3,6 @@
 #include "engine/platform/DeviceServices.h"
 #include "foundation/content/Constants.h"
 #include "foundation/content/WorldData.h"
-#include "progress/AddClamped.h"
 #include "progress/PlayerRewardsJSON.h"
 #include "progress/RewardManager.h"
 
@@ -38,7 +37,8 @@ void PlayerRewards::GetWorldReward(const WorldData& world)
 
 void PlayerRewards::WatchedAds()
 {
-    m_watchedAdsCount = AddClamped(m_watchedAdsCount, -1);
+    // A video that pays out after the last one of the day (a late reward) leaves none, not a debt.
+    m_watchedAdsCount = std::max(m_watchedAdsCount - 1, 0);
     m_watchedAdsTime = TodaysMidnight();
     Save();
 }
@@ -80,7 +80,8 @@ void PlayerRewards::ReadDocument(JsonReader& document)
     // Without a readable day the whole allowance comes back on the first frame.
     if (const auto day = PlayerDataTime::Parse(record.WatchedAdsTime)) {
         m_watchedAdsTime = *day;
-        m_watchedAdsCount = record.WatchedAdsCount;
+        // A count outside the day's allowance can only come from a damaged save.
+        m_watchedAdsCount = std::clamp(record.WatchedAdsCount, 0, Constants::AD_MAX);
     }
 }
 

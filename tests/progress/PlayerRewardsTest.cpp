@@ -2,8 +2,10 @@
 
 #include "support/PlayerBoot.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 
 using namespace morsel;
 using namespace std::chrono;
@@ -62,6 +64,20 @@ TEST_F(PlayerRewardsTest, AVideoTakesOneFromTodayAndTheNextMidnightGivesTheAllow
     EXPECT_EQ(refreshes, 1);
     EXPECT_EQ(Stored(),
               R"({"WorldRewards":["world_01"],"WatchedAdsTime":"03/04/2025 00:00:00","WatchedAdsCount":3})");
+}
+
+TEST_F(PlayerRewardsTest, TheCountStaysWithinTheDaysAllowance)
+{
+    PlayerRewards& rewards = Load(R"({"WatchedAdsTime":"03/03/2025 00:00:00","WatchedAdsCount":0})");
+    rewards.WatchedAds();
+    EXPECT_EQ(rewards.WatchedAdsCount(), 0) << "a video paid out with none left";
+    EXPECT_EQ(Stored(), R"({"WorldRewards":[],"WatchedAdsTime":"03/03/2025 00:00:00","WatchedAdsCount":0})");
+
+    for (const auto& [stored, expected] : {std::pair{-4, 0}, std::pair{9, 3}}) {
+        const PlayerRewards& loaded =
+            Load(fmt::format(R"({{"WatchedAdsTime":"03/03/2025 00:00:00","WatchedAdsCount":{}}})", stored));
+        EXPECT_EQ(loaded.WatchedAdsCount(), expected) << "a damaged save holding " << stored;
+    }
 }
 
 TEST_F(PlayerRewardsTest, TheCountdownReadsLikeAClockAlsoForADayAhead)

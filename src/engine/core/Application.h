@@ -9,7 +9,6 @@ struct ApplicationSettings
     int targetFrameRate = 60;
     bool neverSleep = false;
     bool multiTouch = true;
-    bool developmentBuild = false;
 };
 
 // The current scene's settings, for game code.
@@ -20,7 +19,6 @@ public:
     static void SetTargetFrameRate(int framesPerSecond) { Settings().targetFrameRate = framesPerSecond; }
     static void SetNeverSleep(bool neverSleep) { Settings().neverSleep = neverSleep; }
     static void SetMultiTouch(bool multiTouch) { Settings().multiTouch = multiTouch; }
-    static bool IsDevelopmentBuild() { return Settings().developmentBuild; }
     // Ends the game after this frame with the given exit status.
     static void Quit(int exitStatus = 0);
 };
