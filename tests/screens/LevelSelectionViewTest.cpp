@@ -195,7 +195,7 @@ TEST(LevelSelectionCardTest, ACrowdedCardKeepsItsPartsApartAndItsLabelsInside)
                 EXPECT_LE(label.PreferredSize().x, label.Rect().Size().x + 1) << language << " " << i;
                 EXPECT_LE(label.PreferredSize().y, label.Rect().Size().y + 1) << language << " " << i;
                 EXPECT_LT(unknown->Rect().Size().y, 0.45f * row.Child(i).Rect().Size().y)
-                    << "the band leaves the silhouette above it whole";
+                    << "the unknown mark leaves the silhouette whole";
             }
         }
     }

@@ -128,9 +128,10 @@ engine::Object& BuildHomeLayout(engine::Object& canvas)
                 .children = {
                     ProfileButton(),
                     Button({.name = "SettingsButton", .place = At(Anchor::TopRight, {-30, -35}, {140, 140}), .style = ButtonStyle::Round, .icon = "Icons/settings"}),
+                    // The rows keep to the side margins of the buttons above them on a wide screen.
                     Group({
                         .name = "Currencies",
-                        .place = At(Anchor::Top, {0, -215}, {1020, 110}),
+                        .place = Band(Anchor::Top, 110, -215, 30),
                         .children = {
                             parts::Purse("Coins", CurrencyType::COIN, At(Anchor::Left, {0, 0}, {320, 104})),
                             parts::Purse("Diamonds", CurrencyType::DIAMOND, At(Anchor::Center, {0, 0}, {320, 104})),
@@ -139,7 +140,7 @@ engine::Object& BuildHomeLayout(engine::Object& canvas)
                     }),
                     Group({
                         .name = "TopButtons",
-                        .place = At(Anchor::Top, {0, -400}, {1020, 190}),
+                        .place = Band(Anchor::Top, 190, -400, 30),
                         .children = {
                             TopButton("MissionsContainer", "MissionsButton", ButtonStyle::Purple, "Icons/missions", "Home.Missions", Anchor::Left, {}),
                             TopButton("CollectionContainer", "CollectionButton", ButtonStyle::Blue, "Icons/collection", "Home.Collection", Anchor::Right,

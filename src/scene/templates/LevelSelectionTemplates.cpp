@@ -5,8 +5,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Label.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/LocalizedLabel.h"
+#include "scene/kit/InterfaceSprites.h"
 #include "scene/layouts/ScreenParts.h"
 #include "scene/templates/CollectionTemplates.h"
 #include "screens/cells/IngredientTypeCell.h"
@@ -86,16 +87,24 @@ Node MoreClients()
                             [](Poolable& mark) { mark.SetPoolId("more_clients_cell"); });
 }
 
-// A client's portrait at the size of a card's row, six of them across; the band of a client not
-// met yet may take two smaller lines on it, to keep to the portrait's foot.
+// A client's portrait at the size of a card's row, six of them across. Its frame, card mark and
+// unknown mark are drawn to that size: a client not met yet keeps its whole silhouette, with a
+// small "?" at its foot in place of the collection's band.
 engine::Object& ClientPreview(engine::Object& holder)
 {
     engine::Object& cell = Build(holder, ClientCellTemplate("client_cell"));
     cell.Rect().SetSizeDelta({kPreviewSide, kPreviewSide});
-    engine::Object& band = cell.Get("UnknownText");
-    Band(Anchor::Bottom, 44, 6, 4).ApplyTo(band);
-    Fill(3, 1, 3, 1).ApplyTo(band.Get("Label"));
-    band.Get<engine::Label>("Label").SetWrapping(true);
+    Fill(2).ApplyTo(cell.Get("Outline"));
+    Fill(7).ApplyTo(cell.Get("Back"));
+    Fill(10, 12, 10, 8).ApplyTo(cell.Get("ClientImage"));
+    At(Anchor::TopRight, {-3, -3}, {42, 42}).ApplyTo(cell.Get("HasCardImage"));
+    engine::Object& mark = cell.Get("UnknownText");
+    At(Anchor::BottomRight, {-3, 3}, {42, 42}).ApplyTo(mark);
+    auto& disc = mark.Require<engine::Image>();
+    disc.SetSprite(InterfaceSprites::Current().Get("UI/circle"));
+    disc.SetType(engine::ImageType::Simple);
+    Fill().ApplyTo(mark.Get("Label"));
+    mark.Get<engine::LocalizedLabel>("Label").SetKey("Collection.UnknownMark");
     return cell;
 }
 
