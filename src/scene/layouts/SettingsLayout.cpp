@@ -107,7 +107,7 @@ Node DebugControls()
 engine::Object& BuildSettingsLayout(engine::Object& canvas)
 {
     Node frame = parts::PopupFrame(
-        "Settings", {940, 1460}, "Settings.Title",
+        "Settings", {940, 1360}, "Settings.Title",
         {
             Switch("MusicContainer", "Icons/music", "Settings.Music", 0),
             Switch("SoundContainer", "Icons/sound", "Settings.Sound", 1),

@@ -14,7 +14,7 @@ Node UpgradeRow(std::string name, int row)
 {
     return Picture({
         .name = std::move(name),
-        .place = At(Anchor::Top, {0, -190 - 330 * static_cast<float>(row)}, {840, 310}),
+        .place = At(Anchor::Top, {0, -190 - 350 * static_cast<float>(row)}, {840, 330}),
         .sprite = "UI/panel_inner",
         .children =
             {
@@ -24,13 +24,15 @@ Node UpgradeRow(std::string name, int row)
                       .kind = TextKind::Heading,
                       .align = engine::HorizontalAlignment::Left,
                       .wrap = false}),
+                // Room for three lines, read from just under the title whatever their count.
                 Text({.name = "Description",
-                      .place = At(Anchor::TopLeft, {280, -96}, {520, 120}),
+                      .place = At(Anchor::TopLeft, {280, -98}, {520, 136}),
                       .kind = TextKind::Small,
                       .color = theme::kPlumSoft,
-                      .align = engine::HorizontalAlignment::Left}),
+                      .align = engine::HorizontalAlignment::Left,
+                      .valign = engine::VerticalAlignment::Top}),
                 Text({.name = "World",
-                      .place = At(Anchor::BottomLeft, {280, 22}, {410, 60}),
+                      .place = At(Anchor::BottomLeft, {280, 20}, {430, 60}),
                       .kind = TextKind::Small,
                       .color = theme::kPurple,
                       .align = engine::HorizontalAlignment::Left,
@@ -47,7 +49,7 @@ Node UpgradeRow(std::string name, int row)
 
 engine::Object& BuildUpgradesLayout(engine::Object& canvas)
 {
-    engine::Object& root = Build(canvas, parts::PopupFrame("Upgrades", {940, 1260}, "Upgrades.Title",
+    engine::Object& root = Build(canvas, parts::PopupFrame("Upgrades", {940, 1320}, "Upgrades.Title",
                                                            {UpgradeRow("Grid1", 0), UpgradeRow("Grid2", 1),
                                                             UpgradeRow("CrystalBall", 2)}));
     auto& view = root.AddComponent<UpgradesView>();
