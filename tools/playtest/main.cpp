@@ -18,7 +18,12 @@ int main(int argc, char** argv)
     int worlds = 0;
     CLI::App* campaign = app.add_subcommand("campaign", "From a new save to the congratulations");
     addCommon(campaign);
-    campaign->add_option("--worlds", worlds, "Stop once this many worlds are complete");
+    campaign
+        ->add_option("--worlds", worlds,
+                     "Stop once this many worlds are complete; 0: after the first-run lesson")
+        ->check(CLI::NonNegativeNumber);
+    bool random = false;
+    campaign->add_flag("--random", random, "Drop any piece anywhere it fits, as a random player");
 
     std::string out;
     std::string size = "1080x1920";
@@ -67,5 +72,6 @@ int main(int argc, char** argv)
         return playtest::RunBalance(common, balanceOptions);
     if (*bench)
         return playtest::RunBench(common);
-    return playtest::RunCampaign(common, worlds);
+    return playtest::RunCampaign(
+        common, campaign->count("--worlds") > 0 ? std::optional(worlds) : std::nullopt, random);
 }

@@ -125,9 +125,12 @@ bool Campaign::Press(std::string_view view, std::string_view name)
 
 bool Campaign::GoalReached() const
 {
-    const auto* info = morsel::PlayerData::Part<morsel::PlayerInfo>();
-    if (m_options.worlds > 0 && info && info->LastWorldIndex() >= m_options.worlds)
-        return true;
+    if (m_options.worlds == 0)
+        return m_levelsWon + m_levelsLost > 0;
+    if (m_options.worlds) {
+        const auto* info = morsel::PlayerData::Part<morsel::PlayerInfo>();
+        return info && info->LastWorldIndex() >= *m_options.worlds;
+    }
     return m_sawCongratulations && m_wonHard;
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -29,7 +30,9 @@ public:
     struct Options
     {
         std::uint64_t seed = 1;
-        int worlds = 0; // stop once this many worlds are complete; 0 for the whole game
+        // Stop once this many worlds are complete, or with 0 once the first level, the first-run
+        // lesson, has ended; none for the whole game.
+        std::optional<int> worlds = {};
         bool verbose = false;
         // Drops any piece anywhere it fits instead of cooking with care.
         bool random = false;

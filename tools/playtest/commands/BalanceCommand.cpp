@@ -100,17 +100,17 @@ std::vector<Measured> LevelsToTry(const Common& common, const BalanceOptions& op
     booted = session.BootGame();
     if (!booted)
         return levels;
-    Campaign campaign(session, {.seed = common.seed,
-                                .worlds = options.hard ? 0 : options.worlds,
-                                .onLevel = [&](const std::string& name) {
-                                    // The first-run lesson is no level of a world.
-                                    const bool ofAWorld =
-                                        morsel::LevelManager::Instance()->CurrentLevelIndex() >= 0;
-                                    if (ofAWorld && std::ranges::none_of(levels, [&](const auto& known) {
-                                            return known.name == name;
-                                        }))
-                                        levels.push_back({name, SaveOf(session.store)});
-                                }});
+    Campaign campaign(
+        session,
+        {.seed = common.seed,
+         .worlds = options.hard || options.worlds == 0 ? std::nullopt : std::optional(options.worlds),
+         .onLevel = [&](const std::string& name) {
+             // The first-run lesson is no level of a world.
+             const bool ofAWorld = morsel::LevelManager::Instance()->CurrentLevelIndex() >= 0;
+             if (ofAWorld &&
+                 std::ranges::none_of(levels, [&](const auto& known) { return known.name == name; }))
+                 levels.push_back({name, SaveOf(session.store)});
+         }});
     if (!campaign.Play())
         std::cout << "the campaign stopped: " << campaign.Failure() << "\n";
     if (options.hard) {

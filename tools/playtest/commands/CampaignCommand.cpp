@@ -10,7 +10,7 @@
 
 namespace playtest {
 
-int RunCampaign(const Common& common, int worlds)
+int RunCampaign(const Common& common, std::optional<int> worlds, bool random)
 {
     const auto started = std::chrono::steady_clock::now();
     Logbook log(common.verbose);
@@ -20,7 +20,8 @@ int RunCampaign(const Common& common, int worlds)
         std::cout << "the game did not boot\n";
         return 1;
     }
-    Campaign campaign(session, {.seed = common.seed, .worlds = worlds, .verbose = common.verbose});
+    Campaign campaign(session,
+                      {.seed = common.seed, .worlds = worlds, .verbose = common.verbose, .random = random});
     const bool done = campaign.Play();
     const double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::cout << fmt::format("levels won {}, lost {}, turns {}, {:.0f} game seconds in {:.1f} s\n",
@@ -38,8 +39,8 @@ int RunCampaign(const Common& common, int worlds)
         std::cout << "failed: " << campaign.Failure() << "\n";
     for (const std::string& trouble : troubles)
         std::cout << "log: " << trouble << "\n";
-    std::cout << fmt::format("replay: playtest campaign --seed {}{} --verbose\n", common.seed,
-                             worlds > 0 ? fmt::format(" --worlds {}", worlds) : "");
+    std::cout << fmt::format("replay: playtest campaign --seed {}{}{} --verbose\n", common.seed,
+                             worlds ? fmt::format(" --worlds {}", *worlds) : "", random ? " --random" : "");
     return 1;
 }
 

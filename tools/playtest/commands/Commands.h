@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace playtest {
@@ -15,7 +16,9 @@ struct Common
 };
 
 // Each returns the program's exit status, having printed what a failure needs to be replayed.
-int RunCampaign(const Common& common, int worlds);
+// worlds: stop once that many are complete, 0 once the first-run lesson has ended, none for the
+// whole game; random: drop any piece anywhere it fits instead of cooking with care.
+int RunCampaign(const Common& common, std::optional<int> worlds, bool random);
 int RunBench(const Common& common);
 // fromWorlds: the monkey starts from the save of a player past that many worlds; 0 for a new one.
 int RunMonkey(const Common& common, int touches, int fromWorlds);

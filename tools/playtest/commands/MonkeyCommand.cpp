@@ -160,6 +160,7 @@ int RunMonkey(const Common& common, int touches, int fromWorlds)
             const engine::LocalTime now = Quit(session);
             ++restarts;
             session = Start(common, folder.File(), now, failure);
+            growth.Restarted();
             if (session)
                 player = std::make_unique<Campaign>(*session, Campaign::Options{.seed = common.seed});
         } else {
