@@ -104,7 +104,7 @@ engine::Object& BuildMissionsLayout(engine::Object& canvas)
                                                                       },
                                                                   .children = std::move(rows)}}}),
                                          Button({.name = "RefreshButton",
-                                                 .place = At(Anchor::Bottom, {0, 50}, {640, 150}),
+                                                 .place = At(Anchor::Bottom, {0, 50}, {740, 150}),
                                                  .style = ButtonStyle::Purple,
                                                  .text = " "}),
                                      }));
@@ -117,7 +117,7 @@ engine::Object& BuildMissionsLayout(engine::Object& canvas)
 engine::Object& BuildMissionNotificationLayout(engine::Object& canvas)
 {
     Node banner = Picture({.name = "Popup",
-                           .place = At(Anchor::Top, {0, -40}, {1000, 330}),
+                           .place = At(Anchor::Top, {0, -40}, {1000, 350}),
                            .sprite = "UI/panel",
                            .touchable = true,
                            .children = {Text({.name = "Title",
@@ -127,7 +127,7 @@ engine::Object& BuildMissionNotificationLayout(engine::Object& canvas)
                                               .color = theme::kGreen,
                                               .wrap = false}),
                                         MissionRow("MissionCell", 920)}});
-    banner.children.back().place = At(Anchor::Bottom, {0, 24}, {920, kRowHeight});
+    banner.children.back().place = At(Anchor::Bottom, {0, 40}, {920, kRowHeight});
     engine::Object& root =
         Build(canvas, Screen({.name = "MissionNotification",
                               .children = {parts::Attach<SafeAreaRectTransform>(Group(
