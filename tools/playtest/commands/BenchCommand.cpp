@@ -118,13 +118,14 @@ Run Play(const Common& common, bool draw)
                 run.drawCallsMax = std::max(run.drawCallsMax, session.host.DrawCalls());
             },
     });
+    // The real time runs over the same frames as the count, the level's opening among them.
+    const auto started = Clock::now();
     Campaign player(session, {.seed = common.seed});
     session.RunUntil([] { return LookAtTray().size() == 3; }, 10);
     if (LookAtBoard().side != 6) {
         run.failed = true;
         return run;
     }
-    const auto started = Clock::now();
     constexpr int kFrames = 3600;
     while (run.frames < kFrames && !IsShown("success") && !IsShown("fail")) {
         if (!player.Act())

@@ -3,7 +3,6 @@
 #include "driver/Logbook.h"
 #include "driver/Session.h"
 #include "driver/Sight.h"
-#include "driver/Touch.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/ui/Button.h"
 #include "foundation/content/ClientData.h"
@@ -233,7 +232,7 @@ int RunTour(const Common& common, const std::filesystem::path& out, const std::s
     }
     Tour tour(session, out);
     // The loading screen stands until a second after the boot.
-    session.host.Picture((out / "loading.png").string());
+    tour.Picture("loading", 0);
     // A believable player: the bot's own progress through the first world.
     Campaign player(session, {.seed = common.seed, .verbose = common.verbose});
     PlayWatch watch(session, tour, player);
@@ -249,7 +248,6 @@ int RunTour(const Common& common, const std::filesystem::path& out, const std::s
     }
     tour.Picture("home");
 
-    Finger finger(session.host);
     for (const char* view : {"world_selection", "missions", "collection", "settings", "upgrades", "menu",
                              "profile", "shop", "message_energy", "congratulations"})
         tour.Over(view);
@@ -262,12 +260,18 @@ int RunTour(const Common& common, const std::filesystem::path& out, const std::s
     const auto missions = morsel::PlayerData::Part<morsel::PlayerMissions>()->GetMissions();
     if (!missions.empty())
         tour.Over("mission_notification", missions.front());
+    else
+        tour.Missing("mission_notification");
     const auto& rewards = morsel::RewardManager::Instance()->AllRewards();
     if (!rewards.empty())
         tour.Over("reward", rewards.front());
+    else
+        tour.Missing("reward");
     const auto& phases = morsel::PlayerData::Part<morsel::PlayerTutorial>()->Phases();
     if (phases.size() > 1 && !phases[1].Steps.empty())
         tour.Over("tutorial", phases[1].Steps.front());
+    else
+        tour.Missing("tutorial");
 
     // A level of the second world from its card, a few pieces played, one held over the board.
     bool sawCards = false;
@@ -279,12 +283,17 @@ int RunTour(const Common& common, const std::filesystem::path& out, const std::s
         if (!player.Act())
             session.Run(0.25f);
     }
+    if (!sawCards)
+        tour.Missing("level_selection");
     for (int placed = 0; placed < 40 && LookAtBoard().EmptyCount() > LookAtBoard().side; ++placed)
         if (!player.Act())
             session.Run(0.25f);
-    session.RunUntil([] { return LookAtTray().size() == 3; }, 10);
-    tour.Picture("game");
-    if (const auto tray = LookAtTray(); !tray.empty()) {
+    const bool inLevel = session.RunUntil([] { return IsShown("game") && LookAtTray().size() == 3; }, 10);
+    if (inLevel)
+        tour.Picture("game");
+    else
+        tour.Missing("game");
+    if (const auto tray = LookAtTray(); inLevel && !tray.empty()) {
         const glm::vec2 start = MiddleOf(tray.front().shape->GetObject());
         session.host.Press(start);
         session.host.Frame();
@@ -293,9 +302,11 @@ int RunTour(const Common& common, const std::filesystem::path& out, const std::s
             session.host.MoveTo(glm::mix(start, board, static_cast<float>(step) / 20.0f));
             session.host.Frame();
         }
-        session.host.Picture((out / "play-drag.png").string());
+        tour.Picture("play-drag", 0);
         session.host.Cancel();
         session.Run(0.5f);
+    } else {
+        tour.Missing("play-drag");
     }
     watch.WatchResults();
     // The rest of the game, for the moments of play that only come on the way.
