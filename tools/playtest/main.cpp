@@ -42,6 +42,17 @@ int main(int argc, char** argv)
     int fromWorlds = 0;
     monkey->add_option("--from-worlds", fromWorlds, "Start from the save of a player past that many worlds");
 
+    std::string storeFile;
+    int purchases = 1000000;
+    int shopperWorlds = 0;
+    CLI::App* shopper = app.add_subcommand(
+        "shopper", "Baskets, energy and turns bought by touch, on a store kept in a file, told as they go");
+    addCommon(shopper);
+    shopper->add_option("--store", storeFile, "The store's file, kept between runs")->required();
+    shopper->add_option("--purchases", purchases, "Stop after this many; 0 only boots the game");
+    shopper->add_option("--from-worlds", shopperWorlds,
+                        "A new store starts as a player past that many worlds");
+
     playtest::BalanceOptions balanceOptions;
     CLI::App* balance =
         app.add_subcommand("balance", "Win rates per level, of the bot and of a random player");
@@ -68,6 +79,8 @@ int main(int argc, char** argv)
         return playtest::RunTour(common, out, size, language);
     if (*monkey)
         return playtest::RunMonkey(common, touches, fromWorlds);
+    if (*shopper)
+        return playtest::RunShopper(common, storeFile, purchases, shopperWorlds);
     if (*balance)
         return playtest::RunBalance(common, balanceOptions);
     if (*bench)

@@ -3,7 +3,6 @@
 #include "engine/core/Object.h"
 #include "engine/platform/WallClock.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/EventSystem.h"
 #include "foundation/content/LevelData.h"
 #include "foundation/presentation/UIManager.h"
 #include "foundation/presentation/UIView.h"
@@ -92,28 +91,9 @@ engine::Button* Campaign::Reachable(std::string_view view, std::string_view name
     return nullptr;
 }
 
-bool Campaign::TapOutside(std::string_view view)
-{
-    const morsel::UIView* shown = morsel::UIManager::Instance()->GetView(view);
-    engine::Object* background = shown ? shown->GetObject().Find("Background") : nullptr;
-    if (!background)
-        return false;
-    // Down the screen's left edge, as a thumb taps beside a popup.
-    const auto corners = background->Rect().WorldCorners();
-    auto& events = m_session.scene.System<engine::EventSystem>();
-    for (float along = 0.05f; along < 1; along += 0.1f) {
-        const glm::vec2 point{corners[0].x + 10, corners[0].y + (corners[2].y - corners[0].y) * along};
-        if (events.Raycast(point) == background) {
-            m_finger.Tap(point);
-            return true;
-        }
-    }
-    return false;
-}
-
 bool Campaign::Press(std::string_view view, std::string_view name)
 {
-    if (name == "Background" && TapOutside(view))
+    if (name == "Background" && TapBeside(m_finger, m_session.scene, view))
         return true;
     engine::Button* button = Reachable(view, name);
     if (!button)

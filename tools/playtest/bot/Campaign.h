@@ -55,6 +55,11 @@ public:
     // One look at the screen and the action it calls for; false when nothing could be done.
     bool Act();
 
+    // The button of that name on a shown view, when a tap on it would press it.
+    engine::Button* Reachable(std::string_view view, std::string_view name) const;
+    // Taps it, or for "Background" beside the popup; false when out of reach.
+    bool Press(std::string_view view, std::string_view name);
+
 private:
     // A player's pause between two taps on the same popup.
     static constexpr float kBetweenTaps = 0.5f;
@@ -69,10 +74,6 @@ private:
     bool WaitForEnergy();
 
     bool CanReach(const engine::Object& object) const;
-    engine::Button* Reachable(std::string_view view, std::string_view name) const;
-    bool Press(std::string_view view, std::string_view name);
-    // Taps a popup's background beside it, which closes it.
-    bool TapOutside(std::string_view view);
     void Note(std::string line);
     void Wait(float seconds);
     bool GoalReached() const;

@@ -22,6 +22,9 @@ int RunCampaign(const Common& common, std::optional<int> worlds, bool random);
 int RunBench(const Common& common);
 // fromWorlds: the monkey starts from the save of a player past that many worlds; 0 for a new one.
 int RunMonkey(const Common& common, int touches, int fromWorlds);
+// Buys without end on the store kept in a file (up to `purchases`), telling each purchase before
+// and after its tap; fromWorlds: a store not yet there starts as a player past that many worlds.
+int RunShopper(const Common& common, const std::filesystem::path& store, int purchases, int fromWorlds);
 // What the balance command measures.
 struct BalanceOptions
 {

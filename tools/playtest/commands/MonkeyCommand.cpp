@@ -1,9 +1,9 @@
 #include "bot/Campaign.h"
 #include "commands/Commands.h"
 #include "commands/MonkeyWatch.h"
+#include "commands/StoredStart.h"
 #include "driver/Logbook.h"
 #include "driver/Session.h"
-#include "engine/assets/AssetLoader.h"
 
 #include <chrono>
 #include <deque>
@@ -47,37 +47,6 @@ private:
     std::filesystem::path m_path;
 };
 
-// A start of the game on the store's file, as a player's next launch: the wall clock goes on
-// from where the last session left it, or a first start begins on the session's own day.
-std::unique_ptr<Session> Start(const Common& common, const std::filesystem::path& store,
-                               std::optional<engine::LocalTime> now, std::string& failure)
-{
-    auto session = std::make_unique<Session>(common.assets, engine::ScreenInfo{}, common.seed);
-    if (now)
-        session->services.Clock().Set(*now);
-    if (session->store.Open(store) != engine::PreferenceStore::OpenResult::Opened) {
-        failure = "the store did not open";
-        return nullptr;
-    }
-    session->scene.System<engine::AssetLoader>().SetSynchronous(true);
-    if (!session->BootGame()) {
-        failure = "the game did not boot";
-        return nullptr;
-    }
-    session->RunPastBoot();
-    return session;
-}
-
-// A player's quit: the host commits what was saved and the game is gone. Gives the time it
-// happened.
-engine::LocalTime Quit(std::unique_ptr<Session>& session)
-{
-    session->host.Quit();
-    const engine::LocalTime now = session->services.Clock().Now();
-    session.reset();
-    return now;
-}
-
 } // namespace
 
 int RunMonkey(const Common& common, int touches, int fromWorlds)
@@ -85,7 +54,7 @@ int RunMonkey(const Common& common, int touches, int fromWorlds)
     Logbook log(common.verbose);
     const StoreFolder folder(common.seed);
     std::string failure;
-    std::unique_ptr<Session> session = Start(common, folder.File(), std::nullopt, failure);
+    std::unique_ptr<Session> session = StartOnStore(common, folder.File(), std::nullopt, failure);
     if (session && fromWorlds > 0) {
         // The advanced save: the campaign's player on the same seed, that far.
         Campaign road(*session, {.seed = common.seed, .worlds = fromWorlds});
@@ -93,7 +62,7 @@ int RunMonkey(const Common& common, int touches, int fromWorlds)
             failure = "the save was not reached: " + road.Failure();
         const engine::LocalTime now = Quit(session);
         if (failure.empty())
-            session = Start(common, folder.File(), now, failure);
+            session = StartOnStore(common, folder.File(), now, failure);
     }
     std::mt19937 random(static_cast<std::mt19937::result_type>(common.seed));
     auto number = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
@@ -159,7 +128,7 @@ int RunMonkey(const Common& common, int touches, int fromWorlds)
             player.reset();
             const engine::LocalTime now = Quit(session);
             ++restarts;
-            session = Start(common, folder.File(), now, failure);
+            session = StartOnStore(common, folder.File(), now, failure);
             growth.Restarted();
             if (session)
                 player = std::make_unique<Campaign>(*session, Campaign::Options{.seed = common.seed});

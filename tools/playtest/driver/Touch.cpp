@@ -1,8 +1,12 @@
 #include "driver/Touch.h"
 
 #include "engine/core/Object.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Weak.h"
 #include "engine/platform/VirtualHost.h"
+#include "engine/ui/EventSystem.h"
+#include "foundation/presentation/UIManager.h"
+#include "foundation/presentation/UIView.h"
 #include "play/Grid.h"
 #include "play/GridCell.h"
 #include "play/Shape.h"
@@ -82,6 +86,24 @@ bool Finger::PlacePiece(const SeenPiece& piece, glm::ivec2 target, bool anyway)
     m_host.Release(m_at);
     m_host.Frame();
     return fits && !held;
+}
+
+bool TapBeside(Finger& finger, engine::Scene& scene, std::string_view view)
+{
+    const morsel::UIView* shown = morsel::UIManager::Instance()->GetView(view);
+    engine::Object* background = shown ? shown->GetObject().Find("Background") : nullptr;
+    if (!background)
+        return false;
+    const auto corners = background->Rect().WorldCorners();
+    auto& events = scene.System<engine::EventSystem>();
+    for (float along = 0.05f; along < 1; along += 0.1f) {
+        const glm::vec2 point{corners[0].x + 10, corners[0].y + (corners[2].y - corners[0].y) * along};
+        if (events.Raycast(point) == background) {
+            finger.Tap(point);
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace playtest

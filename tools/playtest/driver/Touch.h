@@ -3,9 +3,11 @@
 #include "driver/Sight.h"
 
 #include <glm/glm.hpp>
+#include <string_view>
 
 namespace engine {
 class Object;
+class Scene;
 class VirtualHost;
 } // namespace engine
 
@@ -37,5 +39,9 @@ private:
     engine::VirtualHost& m_host;
     glm::vec2 m_at{0};
 };
+
+// Taps the background of a shown popup beside it, down the screen's left edge as a thumb taps,
+// which closes it; false when no point of the background is in reach.
+bool TapBeside(Finger& finger, engine::Scene& scene, std::string_view view);
 
 } // namespace playtest
