@@ -48,7 +48,7 @@ void TextLayout::Measure(const RichText& text, Font& font, const TextStyle& styl
         const RichCharacter& character = characters[i];
         Item item{static_cast<int>(i), 0, character.code == ' ', character.code == '\n'};
         if (character.sprite >= 0) {
-            item.advance = SpriteWidth(SpriteAt(sprites, character.sprite), size) + 0.05f * size;
+            item.advance = SpriteWidth(SpriteAt(sprites, character.sprite), size) + kInlineSpriteGap * size;
         } else if (!item.newline) {
             item.advance =
                 (font.GetGlyph(character.code).advance + font.Kerning(previous, character.code)) * scale;

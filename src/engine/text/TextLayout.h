@@ -72,6 +72,8 @@ private:
 // The height of an inline sprite and its drop below the baseline, in ems.
 inline constexpr float kInlineSpriteHeight = 1.0f;
 inline constexpr float kInlineSpriteDrop = 0.15f;
+// The room after an inline picture, wide enough that an outlined number beside it stays apart.
+inline constexpr float kInlineSpriteGap = 0.14f;
 // Extra advance of a bold glyph, in base pixels.
 inline constexpr float kBoldAdvance = 2.0f;
 

@@ -16,7 +16,7 @@ namespace {
 Node Section(std::string name, float height, std::string title, std::vector<Node> children)
 {
     std::vector<Node> all{Text({.name = "Title",
-                                .place = Band(Anchor::Top, 80, 20, 30),
+                                .place = Band(Anchor::Top, 80, -22, 30),
                                 .key = std::move(title),
                                 .kind = TextKind::Heading,
                                 .wrap = false})};
@@ -32,14 +32,14 @@ Node Section(std::string name, float height, std::string title, std::vector<Node
 Node AdOffer()
 {
     return Attach<ShopAdContainer>(
-        Section("AdContainer", 420, "Shop.Ad.Title",
+        Section("AdContainer", 440, "Shop.Ad.Title",
                 {
                     Picture({.name = "Icon",
-                             .place = At(Anchor::Left, {40, 30}, {170, 170}),
+                             .place = At(Anchor::Left, {40, -20}, {170, 170}),
                              .sprite = "Icons/video",
                              .fit = Fit::Aspect}),
                     Text({.name = "Description",
-                          .place = At(Anchor::TopRight, {-40, -110}, {540, 130}),
+                          .place = At(Anchor::TopRight, {-40, -112}, {540, 130}),
                           .kind = TextKind::Body}),
                     Button({.name = "DefaultButton",
                             .place = At(Anchor::BottomRight, {-40, 40}, {360, 130}),
@@ -53,7 +53,7 @@ Node Cart(std::string name, Anchor side, std::string picture, std::string title,
 {
     return Group({
         .name = std::move(name),
-        .place = At(side, {side == Anchor::Left ? 30.0f : -30.0f, -30}, {370, 520}),
+        .place = At(side, {side == Anchor::Left ? 30.0f : -30.0f, -84}, {370, 520}),
         .children =
             {
                 Picture({.name = "Picture",
@@ -80,7 +80,7 @@ Node Cart(std::string name, Anchor side, std::string picture, std::string title,
 Node Baskets()
 {
     return Attach<ShopIngredientsContainer>(
-        Section("IngredientsContainer", 700, "Shop.Ingredients.Title",
+        Section("IngredientsContainer", 750, "Shop.Ingredients.Title",
                 {
                     Cart("CommonCart", Anchor::Left, "UI/basket_common", "Shop.Ingredients.Common",
                          ButtonStyle::Yellow),
@@ -109,7 +109,7 @@ Node Scroll()
 
 engine::Object& BuildShopLayout(engine::Object& canvas)
 {
-    engine::Object& root = Build(canvas, parts::PopupFrame("Shop", {960, 1420}, "Shop.Title", {Scroll()}));
+    engine::Object& root = Build(canvas, parts::PopupFrame("Shop", {960, 1500}, "Shop.Title", {Scroll()}));
     parts::ConnectScroll(root.Get("Popup/Scroll View"));
     auto& view = root.AddComponent<ShopView>();
     view.SetViewId("shop");
