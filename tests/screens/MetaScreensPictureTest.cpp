@@ -49,11 +49,33 @@ void Shoot(ScreenScene& scene, const std::string& tag)
         morsel::UIManager::Instance()->CloseView(shot.view);
         scene.Run(0.6f);
     }
+    // The details of an ingredient picked on the menu's page of a type, with the equip button.
+    morsel::UIManager::Instance()->OpenViewAdditive("menu", {});
+    scene.Run(0.5f);
+    scene.TapOn("menu", "Popup/Content/MenuRecapView/Content/MenuCell");
+    scene.Run(0.6f);
+    scene.TapOn(
+        ScreenScene::At("menu", "Popup/Content/MenuSelectionView/Scroll View/Viewport/Content").Child(0));
+    scene.Run(0.6f);
+    scene.Picture(tag + "-equip-ingredient_details");
+    morsel::UIManager::Instance()->CloseView("ingredient_details");
+    morsel::UIManager::Instance()->CloseView("menu");
+    scene.Run(0.6f);
+
     morsel::RewardManager::Instance()->GetWorldRewards(*morsel::LevelManager::Instance()->Worlds().front());
     scene.Run(0.4f);
     scene.Picture(tag + "-reward-0");
     scene.Run(3.0f);
     scene.Picture(tag + "-reward-1");
+    scene.DismissReward();
+
+    // A basket's pull, as its experience flows into the ingredient's gauge, and once done.
+    morsel::RewardManager::Instance()->GetRandomIngredients(1, 0.5f, 0.5f, true);
+    scene.Run(1.6f);
+    scene.Picture(tag + "-reward-ingredient-0");
+    scene.Run(3.0f);
+    scene.Picture(tag + "-reward-ingredient-1");
+    scene.DismissReward();
 }
 
 // Pictures of every screen around the levels, to look at beside the look of the in-level
