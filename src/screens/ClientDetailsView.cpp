@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LocalizedLabel.h"
 #include "foundation/content/CardEffectsUtils.h"
 #include "foundation/content/ClientData.h"
 #include "foundation/content/Constants.h"
@@ -47,6 +48,8 @@ void ClientDetailsView::Initialize()
     m_locationText = &popup.Get<engine::Label>("LocationContainer/Value");
     m_hungerText = &popup.Get<engine::Label>("InfoContainer/HungerContainer/Value");
     m_descriptionText = &popup.Get<engine::Label>("DescriptionContainer/DescriptionContainer/Value");
+    m_descriptionCaption =
+        &popup.Get<engine::LocalizedLabel>("DescriptionContainer/DescriptionContainer/Caption");
     m_cardEffectText = &popup.Get<engine::Label>("DescriptionContainer/EffectContainer/Value");
     m_cardEffectContainer = &popup.Get("DescriptionContainer/EffectContainer").Rect();
     m_rectTransform = &popup.Rect();
@@ -118,6 +121,10 @@ void ClientDetailsView::Setup(const ClientData& client)
                 : fmt::format(
                       "{}", Hunger(client.Hunger, collection.GetModifier(CardEffect::REDUCE_HUNGER), hard)));
 
+    // A client without attacks is described by its habits, which no "attack" caption fits; one not
+    // met yet does not give away whether it attacks.
+    const bool attacks = !unknown && !client.Effects.empty();
+    m_descriptionCaption->SetKey(attacks ? "ClientDetails.Attack" : "ClientDetails.About");
     if (unknown) {
         m_descriptionText->SetText(std::string(kUnknown));
     } else {

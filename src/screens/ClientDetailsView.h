@@ -9,6 +9,7 @@
 namespace engine {
 class Image;
 class Label;
+class LocalizedLabel;
 class Object;
 class RectTransform;
 } // namespace engine
@@ -55,6 +56,7 @@ private:
     engine::Label* m_locationText = nullptr;
     engine::Label* m_hungerText = nullptr;
     engine::Label* m_descriptionText = nullptr;
+    engine::LocalizedLabel* m_descriptionCaption = nullptr;
     engine::Label* m_cardEffectText = nullptr;
     engine::RectTransform* m_cardEffectContainer = nullptr;
     engine::RectTransform* m_rectTransform = nullptr;

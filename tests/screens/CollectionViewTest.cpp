@@ -11,6 +11,7 @@
 #include "screens/cells/IngredientProfileCell.h"
 #include "support/ScreenScene.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using testing_support::ScreenScene;
@@ -126,6 +127,31 @@ TEST_F(CollectionViewTest, TappingTheOtherTabBringsItToTheFrontAndTheSelectedOne
     game.TapOn("collection", "Popup/TabViews/IngredientsTab/TabButton");
     game.Run(0.3f);
     EXPECT_NEAR(std::fmod(ingredients.Rect().LocalEulerAngles().z + tilt + 360.0f, 360.0f), 0, 0.01f);
+}
+
+// The tilts swing the two tab buttons towards each other in one of the two selections: they keep
+// a clear gap in both.
+TEST_F(CollectionViewTest, TheTabButtonsKeepAGapWhicheverTabIsSelected)
+{
+    Open();
+    const auto gap = [] {
+        const auto left =
+            ScreenScene::At("collection", "Popup/TabViews/ClientsTab/TabButton").Rect().WorldCorners();
+        const auto right =
+            ScreenScene::At("collection", "Popup/TabViews/IngredientsTab/TabButton").Rect().WorldCorners();
+        const float width = right[2].x - right[1].x;
+        float leftmost = right[0].x;
+        float rightmost = left[2].x;
+        for (int corner = 0; corner < 4; ++corner) {
+            leftmost = std::min(leftmost, right[corner].x);
+            rightmost = std::max(rightmost, left[corner].x);
+        }
+        return (leftmost - rightmost) / width;
+    };
+    EXPECT_GT(gap(), 0.08f);
+    game.TapOn("collection", "Popup/TabViews/IngredientsTab/TabButton");
+    game.Run(0.5f);
+    EXPECT_GT(gap(), 0.08f);
 }
 
 TEST_F(CollectionViewTest, NewMarksGoWhenTappedAndAllGoWhenThePopupCloses)

@@ -11,6 +11,7 @@
 #include "progress/PlayerCollection.h"
 #include "support/ScreenScene.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using testing_support::ScreenScene;
@@ -81,6 +82,35 @@ TEST(ClientDetailsViewTest, AClientWithoutADescriptionShowsAnEmptyOne)
                   .Text(),
               "");
     EXPECT_EQ(ScreenScene::At("client_details", "Popup/Name").Require<engine::Label>().Text(), client->Name);
+}
+
+// The caption over the description says "attack" only for a met client that attacks: the others
+// are described by their habits, and one not met yet gives nothing away.
+TEST(ClientDetailsViewTest, TheDescriptionIsCaptionedAsAnAttackOnlyForAMetClientThatAttacks)
+{
+    ScreenScene game;
+    const auto& clients = morsel::ClientManager::Instance()->AllClients();
+    const auto attacker =
+        std::find_if(clients.begin(), clients.end(), [](const auto& c) { return !c->Effects.empty(); });
+    const auto peaceful =
+        std::find_if(clients.begin(), clients.end(), [](const auto& c) { return c->Effects.empty(); });
+    ASSERT_NE(attacker, clients.end());
+    ASSERT_NE(peaceful, clients.end());
+    auto& collection = *morsel::PlayerData::Part<morsel::PlayerCollection>();
+    const auto caption = [&](const std::shared_ptr<const morsel::ClientData>& client) {
+        OpenDetails(game, "client_details", client);
+        std::string text =
+            ScreenScene::At("client_details", "Popup/DescriptionContainer/DescriptionContainer/Caption")
+                .Require<engine::Label>()
+                .Text();
+        CloseDetails(game, "client_details");
+        return text;
+    };
+    EXPECT_EQ(caption(*attacker), "About") << "not met yet";
+    collection.EncounterClient((*attacker)->Id);
+    collection.EncounterClient((*peaceful)->Id);
+    EXPECT_EQ(caption(*attacker), "Attack");
+    EXPECT_EQ(caption(*peaceful), "About");
 }
 
 // A client is drawn cut square where it sits at the table: its portrait sits on the rim of the

@@ -16,8 +16,11 @@ using namespace kit;
 
 namespace {
 
-// The tabs lean a little; the selected one is drawn in front.
+// The tabs lean a little; the selected one is drawn in front. Leaning swings the tab buttons at
+// the top corners towards or away from each other, so they keep a gap wider than that swing.
 constexpr float kTilt = 1.5f;
+constexpr glm::vec2 kTabButton{400, 140};
+constexpr float kTabButtonInset = 24;
 
 void SectionsContent(engine::Object& object)
 {
@@ -34,12 +37,12 @@ template <typename Tab>
 Node TabPage(std::string name, Anchor side, std::string titleKey, std::string icon,
              std::function<void(engine::Object&)> content, float tilt)
 {
-    const float x = side == Anchor::TopLeft ? 30.0f : -30.0f;
+    const float x = side == Anchor::TopLeft ? kTabButtonInset : -kTabButtonInset;
     Node page =
         Group({.name = std::move(name),
                .children = {
                    Button({.name = "TabButton",
-                           .place = At(side, {x, 0}, {420, 140}),
+                           .place = At(side, {x, 0}, kTabButton),
                            .style = ButtonStyle::Blue,
                            .key = std::move(titleKey),
                            .icon = std::move(icon),
