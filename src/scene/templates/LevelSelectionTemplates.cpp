@@ -92,7 +92,10 @@ Node MoreClients()
 // small "?" at its foot in place of the collection's band.
 engine::Object& ClientPreview(engine::Object& holder)
 {
-    engine::Object& cell = Build(holder, ClientCellTemplate("client_cell"));
+    // A level card tells nothing of new cards: that is the collection's news.
+    Node preview = ClientCellTemplate("client_cell");
+    std::erase_if(preview.children, [](const Node& child) { return child.name == "Notification"; });
+    engine::Object& cell = Build(holder, preview);
     cell.Rect().SetSizeDelta({kPreviewSide, kPreviewSide});
     Fill(2).ApplyTo(cell.Get("Outline"));
     Fill(7).ApplyTo(cell.Get("Back"));
