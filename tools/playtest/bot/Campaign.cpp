@@ -3,6 +3,8 @@
 #include "engine/core/Object.h"
 #include "engine/platform/WallClock.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "foundation/content/LevelData.h"
 #include "foundation/presentation/UIManager.h"
 #include "foundation/presentation/UIView.h"
@@ -14,6 +16,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <fmt/format.h>
 #include <iostream>
 #include <utility>
@@ -321,44 +324,61 @@ bool Campaign::ActInLevelSelection()
 
 bool Campaign::ActInWorldSelection()
 {
+    // The cards on screen, left to right, as they look: open or locked, marked as the world in
+    // play or not, and the world's name on them.
+    struct Card
+    {
+        engine::Object* object;
+        float x;
+        bool open;
+        bool chosen;
+        std::string name;
+    };
     const morsel::UIView* view = morsel::UIManager::Instance()->GetView("world_selection");
     std::vector<morsel::WorldSelectionCell*> cells;
     view->GetObject().GetComponentsInChildren(cells);
-    const std::vector<engine::Button*> reachable = ReachableButtons(m_session.scene);
-    auto canReach = [&](const engine::Object& object) {
-        return std::ranges::any_of(
-            reachable, [&](const engine::Button* button) { return &button->GetObject() == &object; });
-    };
+    std::vector<Card> cards;
+    for (morsel::WorldSelectionCell* cell : cells) {
+        engine::Object& card = cell->GetObject();
+        if (card.ActiveInHierarchy())
+            cards.push_back({&card, MiddleOf(card).x, !card.Get("LockImage").ActiveInHierarchy(),
+                             card.Get<engine::Image>("LocationImage").Color().a > 0.5f,
+                             card.Get<engine::Label>("Text").Text()});
+    }
+    std::ranges::sort(cards, {}, &Card::x);
     // A closed gift on a finished world is opened first.
-    for (const morsel::WorldSelectionCell* cell : cells)
-        if (engine::Object* gift = cell->GetObject().Find("RewardButton");
-            gift && canReach(*gift) && !gift->Require<morsel::Gift>().IsOpen()) {
-            Note(fmt::format("open the gift of {}", cell->World()->Name));
+    for (const Card& card : cards)
+        if (engine::Object* gift = card.object->Find("RewardButton");
+            gift && CanReach(*gift) && !gift->Require<morsel::Gift>().IsOpen()) {
+            Note(fmt::format("open the gift of {}", card.name));
             m_finger.TapOn(*gift);
             return true;
         }
-    // Then the newest world open to the player, brought into view if need be.
-    const morsel::WorldSelectionCell* newest = nullptr;
-    const auto& worlds = morsel::LevelManager::Instance()->Worlds();
-    auto order = [&](const morsel::WorldSelectionCell* cell) {
-        return std::ranges::find(worlds, cell->World()) - worlds.begin();
-    };
-    for (const morsel::WorldSelectionCell* cell : cells)
-        if (cell->World() && cell->GetObject().Require<engine::Button>().Interactable() &&
-            (!newest || order(cell) > order(newest)))
-            newest = cell;
-    if (newest && newest->World() == morsel::LevelManager::Instance()->CurrentWorld() &&
-        Press("world_selection", "CloseButton"))
+    if (cards.empty())
+        return false;
+    // The card in the middle, once the cards have stopped sliding.
+    const float middle = MiddleOf(view->GetObject()).x;
+    const auto shown =
+        std::ranges::min_element(cards, {}, [&](const Card& card) { return std::abs(card.x - middle); });
+    if (std::abs(shown->x - m_middleCardX) > 1) {
+        m_middleCardX = shown->x;
+        return false;
+    }
+    // Then the newest world open to the player: right while the next card is open.
+    if (const auto next = shown + 1;
+        next != cards.end() && next->open && Press("world_selection", "RightButton"))
         return true;
-    if (newest && canReach(newest->GetObject())) {
-        Note(fmt::format("choose the world {}", newest->World()->Name));
-        m_finger.TapOn(newest->GetObject());
+    if (!shown->open)
+        return Press("world_selection", "LeftButton");
+    if (shown->chosen && Press("world_selection", "CloseButton"))
+        return true;
+    if (CanReach(*shown->object)) {
+        Note(fmt::format("choose the world {}", shown->name));
+        m_finger.TapOn(*shown->object);
         return true;
     }
-    if (Press("world_selection", "RightButton"))
-        return true;
-    if (m_options.verbose && newest)
-        Note(fmt::format("the world {} is out of reach", newest->World()->Name));
+    if (m_options.verbose)
+        Note(fmt::format("the world {} is out of reach", shown->name));
     return false;
 }
 

@@ -88,6 +88,8 @@ private:
     Move m_lastMove;
     std::string m_level; // the level being played, by its name on the card
     bool m_triedMisfit = false;
+    // Where the middle card of the world selection stood at the last look, to see it settle.
+    float m_middleCardX = -1;
     bool m_sawCongratulations = false;
     bool m_playingHard = false;
     bool m_wonHard = false;
