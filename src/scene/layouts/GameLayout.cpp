@@ -1,10 +1,12 @@
 #include "scene/layouts/GameLayout.h"
 
 #include "engine/core/Object.h"
+#include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "foundation/presentation/AddressableImage.h"
 #include "foundation/presentation/SafeAreaRectTransform.h"
+#include "foundation/presentation/SkyExtension.h"
 #include "foundation/presentation/TurnsLeftAnimation.h"
 #include "scene/kit/Widgets.h"
 #include "scene/layouts/BoardLayout.h"
@@ -20,6 +22,11 @@ using namespace kit;
 namespace {
 
 constexpr float kLandscapeHeight = 900;
+constexpr float kLandscapeAspect = 1080.0f / kLandscapeHeight;
+// Above the scenery, up past the top of the tallest screen; it overlaps the picture a little so
+// that no seam shows between them.
+constexpr float kSkyHeight = 2400;
+constexpr float kSkySeam = 2;
 constexpr float kTableHeight = 1084; // from the table's edge to the bottom
 // The scenery and the clients stand on the table's edge, so a tall screen opens sky above them
 // rather than a gap under them.
@@ -150,6 +157,32 @@ Node BossAlert()
     });
 }
 
+// The world's scenery across the whole width, standing on the table's edge and keeping its
+// proportions: a wide screen loses some of its sky rather than stretching it, and a tall one
+// carries that sky on up to the top.
+Node LandscapePicture()
+{
+    Node sky = Dressed(Picture({.name = "Sky",
+                                .place = {.anchorMin = {0, 1},
+                                          .anchorMax = {1, 1},
+                                          .pivot = {0.5f, 0},
+                                          .position = {0, -kSkySeam},
+                                          .size = {0, kSkyHeight}}}),
+                       [](engine::Object& object) { object.AddComponent<SkyExtension>(); });
+    Node picture = Picture({
+        .name = "Landscape",
+        .place =
+            {.anchorMin = {0, 0}, .anchorMax = {1, 0}, .pivot = {0.5f, 0}, .size = {0, kLandscapeHeight}},
+        .children = {std::move(sky)},
+    });
+    return Dressed(std::move(picture), [](engine::Object& object) {
+        object.AddComponent<AddressableImage>();
+        auto& fitter = object.AddComponent<engine::AspectRatioFitter>();
+        fitter.SetMode(engine::AspectRatioFitter::Mode::WidthControlsHeight);
+        fitter.SetAspectRatio(kLandscapeAspect);
+    });
+}
+
 } // namespace
 
 engine::Object& BuildGameLayout(engine::Object& canvas)
@@ -157,8 +190,7 @@ engine::Object& BuildGameLayout(engine::Object& canvas)
     Node landscape = Group({
         .name = "Landscape",
         .place = Band(Anchor::Bottom, kLandscapeHeight, kTableHeight - kLandscapeUnderTable),
-        .children = {Dressed(Picture({.name = "Landscape", .color = theme::kWhite}),
-                             [](engine::Object& object) { object.AddComponent<AddressableImage>(); })},
+        .children = {LandscapePicture()},
     });
     Node safeArea = Dressed(Group({
                                 .name = "SafeArea",

@@ -51,6 +51,20 @@ Node GridCellNode()
     };
 }
 
+// Partly a share of the ingredient's size, so that the badge that reads well on a large board
+// cell does not hide the picture on the small cells of a piece in the tray.
+constexpr float kCountdownShare = 0.3f;
+constexpr float kCountdownBase = 20;
+
+Place CountdownPlace()
+{
+    return {.anchorMin = {1 - kCountdownShare, 1 - kCountdownShare},
+            .anchorMax = {1, 1},
+            .pivot = {1, 1},
+            .position = {6, 6},
+            .size = {kCountdownBase, kCountdownBase}};
+}
+
 // The picture, drawn over its trail, with its countdown in the upper corner.
 Node IngredientNode(const char* name, const char* poolId)
 {
@@ -80,13 +94,13 @@ Node IngredientNode(const char* name, const char* poolId)
                 image,
                 Picture({
                     .name = "CountdownContainer",
-                    .place = At(Anchor::TopRight, {10, 10}, {52, 52}),
+                    .place = CountdownPlace(),
                     .sprite = "UI/badge",
                     .color = theme::kPurple,
                     .fit = Fit::Aspect,
                     .children = {Text({
                         .name = "CountdownText",
-                        .place = Fill(6),
+                        .place = Fill(3),
                         .text = "0",
                         .kind = TextKind::Small,
                         .color = theme::kWhite,

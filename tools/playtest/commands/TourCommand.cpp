@@ -5,6 +5,7 @@
 #include "driver/Sight.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "foundation/content/ClientData.h"
 #include "foundation/content/CurrencyTypeUtils.h"
 #include "foundation/content/IngredientData.h"
@@ -231,7 +232,14 @@ int RunTour(const Common& common, const std::filesystem::path& out, const std::s
         return 1;
     }
     Tour tour(session, out);
-    // The loading screen stands until a second after the boot.
+    // The loading screen stands until a second after the boot: pictured once it has faded in.
+    session.RunUntil(
+        [] {
+            const morsel::UIView* loading = morsel::UIManager::Instance()->GetView("loading");
+            const auto* group = loading ? loading->GetObject().GetComponent<engine::CanvasGroup>() : nullptr;
+            return !group || group->Alpha() >= 1.0f;
+        },
+        1);
     tour.Picture("loading", 0);
     // A believable player: the bot's own progress through the first world.
     Campaign player(session, {.seed = common.seed, .verbose = common.verbose});
