@@ -27,6 +27,7 @@ constexpr float kLandscapeAspect = 1080.0f / kLandscapeHeight;
 // that no seam shows between them.
 constexpr float kSkyHeight = 2400;
 constexpr float kSkySeam = 2;
+constexpr float kBelowSafeArea = 400;
 constexpr float kTableHeight = 1084; // from the table's edge to the bottom
 // The scenery and the clients stand on the table's edge, so a tall screen opens sky above them
 // rather than a gap under them.
@@ -85,7 +86,11 @@ Node Table()
         .place = Band(Anchor::Bottom, kTableHeight),
         .children =
             {
-                Picture({.name = "Wood", .sprite = "UI/wood", .fit = Fit::Tiled}),
+                // Down past the safe area: the table, not the sky, runs under a home bar.
+                Picture({.name = "Wood",
+                         .place = Fill(0, -kBelowSafeArea, 0, 0),
+                         .sprite = "UI/wood",
+                         .fit = Fit::Tiled}),
                 Picture(
                     {.name = "Edge", .place = Band(Anchor::Top, 44, 10, -20), .color = theme::Hex(0xf0b579)}),
                 BoardNode(At(Anchor::Top, {0, -62}, {700, 720})),

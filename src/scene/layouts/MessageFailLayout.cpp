@@ -10,11 +10,17 @@ namespace morsel {
 
 using namespace kit;
 
+namespace {
+
+constexpr float kLabelAir = 18;
+
+} // namespace
+
 engine::Object& BuildMessageFailLayout(engine::Object& canvas)
 {
     engine::Object& root = Build(
         canvas,
-        PopupFrame("MessageFail", {900, 960},
+        PopupFrame("MessageFail", {900, 840},
                    {
                        Picture({.name = "Hourglass",
                                 .place = At(Anchor::Top, {0, 70}, {200, 200}),
@@ -23,7 +29,7 @@ engine::Object& BuildMessageFailLayout(engine::Object& canvas)
                        Button({.name = "CloseButton",
                                .place = At(Anchor::TopRight, {30, 30}, {120, 120}),
                                .style = ButtonStyle::Close}),
-                       Text({.name = "Text", .place = Fill(70, 470, 70, 290), .kind = TextKind::Heading}),
+                       Text({.name = "Text", .place = Fill(70, 470, 70, 170), .kind = TextKind::Heading}),
                        Button({.name = "VideoButton",
                                .place = At(Anchor::Bottom, {0, 290}, {760, 150}),
                                .style = ButtonStyle::Blue,
@@ -40,6 +46,12 @@ engine::Object& BuildMessageFailLayout(engine::Object& canvas)
     engine::TextStyle style = price.Style();
     style.wrap = true;
     price.SetStyle(style);
+    // Both labels are long: a little air between each and its icon and the button's end.
+    for (const char* path : {"Popup/VideoButton/Text", "Popup/DiamondButton/Text"}) {
+        engine::RectTransform& label = root.Get(path).Rect();
+        label.SetOffsetMin(label.OffsetMin() + glm::vec2(kLabelAir, 0));
+        label.SetOffsetMax(label.OffsetMax() - glm::vec2(kLabelAir, 0));
+    }
     auto& view = root.AddComponent<MessageFailView>();
     view.SetViewId("message_fail");
     view.SetFadingTime(theme::kViewFade);

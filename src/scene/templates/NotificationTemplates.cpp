@@ -25,11 +25,11 @@ std::vector<PoolItem> BuildNotificationTemplates(engine::Object& holder)
                 .children =
                     {
                         Dressed(Picture({.name = "IngredientImage",
-                                         .place = At(Anchor::Left, {20, 0}, {96, 96}),
+                                         .place = At(Anchor::Left, {16, 0}, {84, 84}),
                                          .fit = Fit::Aspect}),
                                 [](engine::Object& object) { object.AddComponent<AddressableImage>(); }),
                         Text({.name = "Text",
-                              .place = Fill(126, 12, 18, 12),
+                              .place = Fill(110, 10, 16, 10),
                               .kind = TextKind::Small,
                               .align = engine::HorizontalAlignment::Left,
                               .literal = true}),
