@@ -3,11 +3,13 @@
 #include "play/IngredientManager.h"
 #include "play/LevelManager.h"
 #include "progress/PlayerCurrency.h"
+#include "progress/PlayerInfo.h"
 #include "progress/RewardManager.h"
 #include "screens/LevelSelectionView.h"
 #include "screens/cells/LevelSelectionCell.h"
 #include "support/ScreenScene.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
@@ -78,6 +80,18 @@ TEST(HubScreensPictureTest, DISABLED_AtEveryShapeAndInBothLanguages)
             EXPECT_TRUE(game.Picture("level_selection_effect-open-" + suffix));
             morsel::UIManager::Instance()->CloseView("level_selection");
             levels.SetCurrentWorld(*levels.Worlds().front());
+            game.Run(0.5f);
+            // The first world won, its first level won in the hard mode too: the hard cards.
+            auto& info = *morsel::PlayerData::Part<morsel::PlayerInfo>();
+            const auto& first = *levels.Worlds().front();
+            for (const auto& level : first.Levels)
+                info.CompletedLevels().push_back(level->Id);
+            info.CompletedHardLevels().push_back(first.Levels.front()->Id);
+            info.SetLastWorldIndex(std::max(info.LastWorldIndex(), 1));
+            info.SelectHardMode(first.Id, true);
+            ShowPopup(game, "level_selection", &first, "level_selection_hard-" + suffix);
+            morsel::UIManager::Instance()->CloseView("level_selection");
+            info.SelectHardMode(first.Id, false);
             game.Run(0.5f);
             ShowPopup(game, "message_energy", {}, "message_energy-" + suffix);
             morsel::UIManager::Instance()->CloseView("message_energy");

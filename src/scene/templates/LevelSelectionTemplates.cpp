@@ -47,7 +47,7 @@ Node Card()
             Picture({.name = "Background", .sprite = "UI/level_card"}),
             Text({.name = "TitleText", .place = At(Anchor::TopLeft, {44, -12}, {620, 92}), .kind = TextKind::Heading,
                   .align = engine::HorizontalAlignment::Left, .literal = true, .wrap = false}),
-            Picture({.name = "CompleteImage", .place = At(Anchor::TopRight, {-40, -8}, {110, 110}), .sprite = "UI/stamp", .fit = Fit::Aspect}),
+            Picture({.name = "CompleteImage", .place = At(Anchor::TopRight, {-44, -10}, {96, 96}), .sprite = "UI/stamp", .fit = Fit::Aspect}),
             Row("IngredientsContainer", At(Anchor::TopLeft, {44, -110}, {440, 84}), 12),
             Attach<engine::CanvasGroup>(Group({
                 .name = "GoalsContainer",
@@ -66,7 +66,8 @@ Node Card()
     card = Attach<engine::Button>(std::move(card));
     card = Attach<engine::CanvasGroup>(std::move(card));
     return Attach<LevelSelectionCell>(std::move(card), [](LevelSelectionCell& cell) {
-        cell.SetColors(theme::kCream, theme::Hex(0x6b4a8a));
+        // The hard card is light enough for its dark title and dark enough for its white counts.
+        cell.SetColors(theme::kCream, theme::kPurple);
         cell.SetHeights(450, 125);
     });
 }

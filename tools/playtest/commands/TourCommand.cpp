@@ -257,8 +257,10 @@ int RunTour(const Common& common, const std::filesystem::path& out, const std::s
     tour.Picture("home");
 
     for (const char* view : {"world_selection", "missions", "collection", "settings", "upgrades", "menu",
-                             "profile", "shop", "message_energy", "congratulations"})
+                             "profile", "shop", "message_energy"})
         tour.Over(view);
+    // Once its first message is written out whole.
+    tour.Over("congratulations", {}, 2.5f);
     tour.Over(
         "message",
         morsel::Localize({"Message.NotEnough",
