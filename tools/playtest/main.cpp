@@ -1,4 +1,5 @@
 #include "commands/Commands.h"
+#include "commands/CrashReplay.h"
 #include "engine/assets/AssetFolder.h"
 
 #include <CLI/CLI.hpp>
@@ -69,6 +70,7 @@ int main(int argc, char** argv)
     addCommon(bench);
 
     CLI11_PARSE(app, argc, argv);
+    playtest::TellReplayOnCrash(argc, argv);
     const auto assets = engine::FindAssetFolder();
     if (!assets) {
         std::cout << "no assets folder beside the program\n";
