@@ -81,6 +81,44 @@ TEST(HomeViewTest, AWorldChangeOpensTheWorldsAndTheHomeTutorialOpensOverThem)
     EXPECT_FALSE(ScreenScene::View("congratulations")->IsOpened());
 }
 
+// The home part of the tutorial lights each button through a hole placed for it: at every screen
+// shape the hole holds the whole button.
+TEST(HomeViewTest, TheTutorialsHolesHoldTheirButtonsAtEveryScreenShape)
+{
+    struct Hole
+    {
+        const char* placeholder;
+        const char* button;
+    };
+    const Hole holes[] = {
+        {"HomeMenu", "MenuButton"},
+        {"HomeShop", "ShopButton"},
+        {"HomeStart", "PlayButton"},
+        {"HomeProfile", "ProfileButton"},
+        {"HomeCollection", "TopButtons/CollectionContainer/CollectionButton"},
+    };
+    for (const engine::ScreenInfo& screen :
+         {engine::ScreenInfo{.width = 540, .height = 960, .safeArea = {0, 0, 540, 960}},
+          engine::ScreenInfo{.width = 450, .height = 1050, .safeArea = {0, 40, 450, 970}},
+          engine::ScreenInfo{.width = 768, .height = 1024, .safeArea = {0, 0, 768, 1024}}}) {
+        ScreenScene game({.screen = screen, .saved = {{"playerTutorial", Tutorial(1, false)}}});
+        ASSERT_TRUE(game.Show("home"));
+        ASSERT_TRUE(game.RunUntil([] { return ScreenScene::IsShown("tutorial"); }, 3));
+        for (const Hole& hole : holes) {
+            const auto outer =
+                ScreenScene::At("tutorial", std::string("SafeArea/Placeholders/Masks/") + hole.placeholder)
+                    .Rect()
+                    .WorldCorners();
+            const auto inner =
+                ScreenScene::At("home", std::string("SafeArea/") + hole.button).Rect().WorldCorners();
+            EXPECT_LE(outer[0].x, inner[0].x + 1) << screen.width << " " << hole.placeholder;
+            EXPECT_LE(outer[0].y, inner[0].y + 1) << screen.width << " " << hole.placeholder;
+            EXPECT_GE(outer[2].x, inner[2].x - 1) << screen.width << " " << hole.placeholder;
+            EXPECT_GE(outer[2].y, inner[2].y - 1) << screen.width << " " << hole.placeholder;
+        }
+    }
+}
+
 TEST(HomeViewTest, TheCongratulationsOpenOnceEveryWorldIsDone)
 {
     ScreenScene game;
