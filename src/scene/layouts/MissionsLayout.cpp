@@ -116,8 +116,10 @@ engine::Object& BuildMissionsLayout(engine::Object& canvas)
 
 engine::Object& BuildMissionNotificationLayout(engine::Object& canvas)
 {
+    // Across the screen's whole width, so that on a wide screen it covers the purses under it
+    // whole rather than cutting through them.
     Node banner = Picture({.name = "Popup",
-                           .place = At(Anchor::Top, {0, -40}, {1000, 350}),
+                           .place = Band(Anchor::Top, 370, -20, 20),
                            .sprite = "UI/panel",
                            .touchable = true,
                            .children = {Text({.name = "Title",
@@ -127,7 +129,7 @@ engine::Object& BuildMissionNotificationLayout(engine::Object& canvas)
                                               .color = theme::kGreen,
                                               .wrap = false}),
                                         MissionRow("MissionCell", 920)}});
-    banner.children.back().place = At(Anchor::Bottom, {0, 40}, {920, kRowHeight});
+    banner.children.back().place = Band(Anchor::Bottom, kRowHeight, 40, 40);
     engine::Object& root =
         Build(canvas, Screen({.name = "MissionNotification",
                               .children = {parts::Attach<SafeAreaRectTransform>(Group(
