@@ -31,8 +31,8 @@ Node Spot(std::string name, Place place)
 // Where the holes go, over the in-level screen, the home screen and the reward reveal, and
 // where the messages stand. Each hole is a little larger than what it shows, and each keeps to
 // the edge its element keeps to, so that it stays on it at every screen shape: the in-level
-// screen's header hangs from the top, its clients stand on the table, and the table with the
-// board, the bin and the tray stands on the bottom.
+// screen's counters hang from the top left, its clients stand on the table across the whole
+// width, and the table with the board, the bin and the tray stands on the bottom.
 Node Placeholders()
 {
     return Group(
@@ -42,15 +42,15 @@ Node Placeholders()
                  Group({.name = "Masks",
                         .children =
                             {
-                                Spot("Goals", At(Anchor::Top, {0, -20}, {1060, 160})),
-                                Spot("Clients", At(Anchor::Bottom, {0, 1040}, {1070, 700})),
+                                Spot("Goals", At(Anchor::TopLeft, {20, -20}, {740, 160})),
+                                Spot("Clients", Band(Anchor::Bottom, 700, 1040, 5)),
                                 Spot("ClientRight", At(Anchor::BottomRight, {-5, 1060}, {530, 690})),
                                 Spot("ClientRightDrop", At(Anchor::BottomRight, {-5, 1060}, {530, 360})),
                                 Spot("ClientLeft", At(Anchor::BottomLeft, {5, 1060}, {530, 690})),
                                 Spot("ClientLeftDrop", At(Anchor::BottomLeft, {5, 1060}, {530, 360})),
                                 Spot("Grid", At(Anchor::Bottom, {0, 282}, {750, 750})),
                                 Spot("Bin", At(Anchor::BottomRight, {-10, 305}, {190, 210})),
-                                Spot("BottomContainer", Band(Anchor::Bottom, 290, 20, 15)),
+                                Spot("BottomContainer", At(Anchor::Bottom, {0, 20}, {1050, 290})),
                                 Spot("HomeMenu", At(Anchor::BottomLeft, {20, 30}, {330, 250})),
                                 Spot("HomeShop", At(Anchor::BottomRight, {-20, 30}, {330, 250})),
                                 Spot("HomeStart", At(Anchor::Bottom, {0, 280}, {670, 230})),
