@@ -59,7 +59,7 @@ TEST(HomeViewTest, ThePlayersNameIsShownAsWrittenAndTheWorldsHardModeIsTakenOnOp
     info.SelectHardMode(world->Id, true);
     LevelManager::Instance()->SetIsHardMode(false);
     ASSERT_TRUE(game.Show("home"));
-    const auto& name = ScreenScene::At("home", "SafeArea/ProfileButton/Username").Require<engine::Label>();
+    auto& name = ScreenScene::At("home", "SafeArea/ProfileButton/Username").Require<engine::Label>();
     EXPECT_EQ(name.Text(), "<b>{0}</b> & co");
     EXPECT_FALSE(name.IsRichText());
     EXPECT_TRUE(LevelManager::Instance()->IsHardMode());
@@ -68,6 +68,9 @@ TEST(HomeViewTest, ThePlayersNameIsShownAsWrittenAndTheWorldsHardModeIsTakenOnOp
         world->Name);
     info.SetName("Momo");
     EXPECT_EQ(name.Text(), "Momo") << "a new name shows at once";
+    info.SetName("WWWWWWWWWWWWWWWW");
+    game.Run(0.1f);
+    EXPECT_LE(name.PreferredSize().x, name.Rect().Size().x + 1) << "the longest name in wide letters";
 }
 
 TEST(HomeViewTest, AWorldChangeOpensTheWorldsAndTheHomeTutorialOpensOverThem)

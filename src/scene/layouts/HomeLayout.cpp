@@ -1,8 +1,10 @@
 #include "scene/layouts/HomeLayout.h"
 
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Mask.h"
 #include "foundation/presentation/SafeAreaRectTransform.h"
+#include "scene/layouts/PopupFrame.h"
 #include "scene/layouts/ScreenParts.h"
 #include "screens/HomeView.h"
 
@@ -13,11 +15,30 @@ using parts::Attach;
 
 namespace {
 
+// The longest name the profile takes, in its widest letters, still holds on the pill's line.
+Node UserName()
+{
+    Node name = Text({
+        .name = "Username",
+        .place = Fill(170, 20, 30, 20),
+        .kind = TextKind::Heading,
+        .align = engine::HorizontalAlignment::Left,
+        .literal = true,
+        .wrap = false,
+    });
+    return Dressed(std::move(name), [](engine::Object& object) {
+        auto& label = object.Require<engine::Label>();
+        engine::TextStyle style = label.Style();
+        style.minSize = style.fontSize * 0.45f;
+        label.SetStyle(style);
+    });
+}
+
 Node ProfileButton()
 {
     return Button({
         .name = "ProfileButton",
-        .place = At(Anchor::TopLeft, {30, -30}, {500, 150}),
+        .place = At(Anchor::TopLeft, {30, -30}, {620, 150}),
         .style = ButtonStyle::Bare,
         .children =
             {
@@ -31,14 +52,7 @@ Node ProfileButton()
                                          .children = {parts::AddressablePicture("Picture", Fill())},
                                      }),
                                      [](engine::Mask& mask) { mask.SetShowMaskGraphic(true); }),
-                Text({
-                    .name = "Username",
-                    .place = Fill(170, 20, 30, 20),
-                    .kind = TextKind::Heading,
-                    .align = engine::HorizontalAlignment::Left,
-                    .literal = true,
-                    .wrap = false,
-                }),
+                UserName(),
             },
     });
 }
@@ -46,6 +60,8 @@ Node ProfileButton()
 Node TopButton(std::string container, std::string button, ButtonStyle style, std::string icon,
                std::string key, Anchor side, std::vector<Node> extra)
 {
+    // A label with nothing under it stands in the button's middle, as its icon does.
+    const float underLabel = extra.empty() ? 30 : 60;
     std::vector<Node> children{
         Picture({.name = "Icon",
                  .place = At(Anchor::Left, {26, 6}, {130, 130}),
@@ -53,7 +69,7 @@ Node TopButton(std::string container, std::string button, ButtonStyle style, std
                  .fit = Fit::Aspect}),
         Text({
             .name = "Text",
-            .place = Fill(170, 60, 30, 24),
+            .place = Fill(170, underLabel, 30, 24),
             .key = std::move(key),
             .kind = TextKind::Button,
             .color = theme::kWhite,

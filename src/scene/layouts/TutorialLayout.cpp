@@ -54,7 +54,7 @@ Node Placeholders()
                                 Spot("HomeMenu", At(Anchor::BottomLeft, {20, 30}, {330, 250})),
                                 Spot("HomeShop", At(Anchor::BottomRight, {-20, 30}, {330, 250})),
                                 Spot("HomeStart", At(Anchor::Bottom, {0, 280}, {670, 230})),
-                                Spot("HomeProfile", At(Anchor::TopLeft, {10, -10}, {540, 190})),
+                                Spot("HomeProfile", At(Anchor::TopLeft, {10, -10}, {660, 190})),
                                 Spot("HomeCollection", At(Anchor::TopRight, {-10, -380}, {535, 230})),
                                 Spot("RewardTop", At(Anchor::Center, {0, 300}, {640, 640})),
                             }}),
