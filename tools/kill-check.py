@@ -5,9 +5,12 @@ leaves behind each time.
 A player who spends all the time (`playtest shopper`: both baskets at every visit to the shop,
 energy for diamonds whenever it runs out, the continue offer's turns whenever a level is lost)
 plays on one store file, kept from run to run. Before each tap that buys, it writes what the
-store holds and the price, then plays the purchase's frames at a pace, about 3 ms in all, the
-commit of the tap's frame coming after the first. Most kills land after such a line, with a
-random delay of up to that; the others land at any moment of the run. After each kill:
+store holds and the price, and once the purchase has settled, what it holds then. Most kills
+land after a before line, with a random delay up to the time from such a line to its after line,
+as the runs so far measured it: in half of those runs the purchase's frames are paced 0.1 ms
+apart (a few milliseconds in all, the tap's commit coming early), so that kills fall between
+frames; in the other half they run at full speed (a fraction of a millisecond), so that kills
+fall inside a frame's work. The other kills land at any moment of the run. After each kill:
   - a copy of the file and its write-ahead log passes SQLite's integrity check and every player
     document in it reads as JSON;
   - when the kill fell inside a purchase, the store holds what it held before the tap, or that
@@ -22,6 +25,7 @@ import os
 import random
 import shutil
 import signal
+import statistics
 import sqlite3
 import subprocess
 import sys
@@ -45,6 +49,9 @@ MAXED_PULL_DIAMONDS = 30
 # The purse of the starting save, so that spending never stops for want of money.
 PURSE = 100_000_000
 RUN_TIMEOUT = 60  # seconds a run may take before it counts as stuck
+# Seconds a purchase takes, from its before line to its after line, until runs have measured it:
+# at full speed and with its frames paced.
+FIRST_WINDOW = {False: 0.0005, True: 0.0035}
 
 
 class Failure(Exception):
@@ -114,9 +121,10 @@ def read_store(store, scratch):
     return values
 
 
-def run(playtest, store, seed, extra, log, kill_at=None, kill_after=None):
+def run(playtest, store, seed, extra, log, kill_at=None, kill_after=None, windows=None):
     """Runs the shopper until it ends, or kills it `kill_after` seconds from its start or as
-    `kill_at(line)` says, with the delay it gives after that line.
+    `kill_at(line)` says, with the delay it gives after that line. The seconds from each
+    `before buy` line to its `after buy` line are added to `windows`.
 
     Gives the lines it wrote, its exit status and whether it was killed."""
     env = dict(os.environ, SDL_AUDIODRIVER="dummy", ALSOFT_DRIVERS="null")
@@ -143,9 +151,14 @@ def run(playtest, store, seed, extra, log, kill_at=None, kill_after=None):
         timer.start()
     lines = []
     try:
+        told = None
         for line in process.stdout:
             line = line.rstrip("\n")
             lines.append(line)
+            if line.startswith("before buy"):
+                told = time.perf_counter()
+            elif line.startswith("after buy") and told is not None and windows is not None:
+                windows.append(time.perf_counter() - told)
             if kill_at and not killed.is_set():
                 delay = kill_at(line)
                 if delay is not None and delay >= 1e-3:
@@ -197,17 +210,24 @@ def main():
     work = Path(tempfile.mkdtemp(prefix="morsel-kills-"))
     store = work / "preferences.db"
     started = time.monotonic()
-    counts = {"booted": 0, "inside": 0, "kept before": 0, "stored whole": 0, "elsewhere": 0}
+    windows = {False: [], True: []}  # seconds from a before line to its after line, by pace
+    counts = {"booted": 0, "inside": 0, "paced": 0, "kept before": 0, "stored whole": 0, "elsewhere": 0}
     failures = []
     try:
         make_start(options.playtest, store, work)
         for kill in range(1, options.kills + 1):
-            # Most kills follow the line told before a purchase's tap, half of them within about
-            # the time to its commit, the rest within the whole purchase; the others come at any
-            # moment from the start, the boot too.
+            # Most kills follow the line told before a purchase's tap: half of them while its frames
+            # are paced, within about the time to its commit or within the whole purchase, so that
+            # they fall between frames; the other half at full speed, within the fraction of a
+            # millisecond the purchase then takes, so that they fall inside a frame's work. The
+            # other kills come at any moment from the start, the boot too.
+            # The delays follow the purchases' own length on this machine, as the runs so far
+            # measured it.
             aimed = random.random() < 0.8
+            paced = random.random() < 0.5
             target = random.randint(1, 4)
-            delay = random.choice([0.0012, 0.0035]) * random.random()
+            window = statistics.median(windows[paced][-200:]) if windows[paced] else FIRST_WINDOW[paced]
+            delay = random.uniform(0, window / 3 if paced and random.random() < 0.5 else window)
             seen = {"purchases": 0}
 
             def kill_at(line):
@@ -218,9 +238,10 @@ def main():
                 return None
 
             log = work / f"run-{kill}.log"
-            lines, status, killed = run(options.playtest, store, options.seed * 1000 + kill, [], log,
+            pace = ["--pace", "100" if paced else "0"]
+            lines, status, killed = run(options.playtest, store, options.seed * 1000 + kill, pace, log,
                                         kill_at if aimed else None,
-                                        None if aimed else random.uniform(0, 1.5))
+                                        None if aimed else random.uniform(0, 1.5), windows[paced])
             try:
                 if not killed:
                     raise Failure(f"the run ended by itself with {status}: " + " | ".join(lines[-3:]))
@@ -230,6 +251,7 @@ def main():
                 marks = [line for line in lines if line.startswith(("before buy", "after buy"))]
                 if marks and marks[-1].startswith("before buy"):
                     counts["inside"] += 1
+                    counts["paced"] += paced
                     head, state = marks[-1][len("before buy "):].split(": ", 1)
                     before = parse_holdings(state.split(";")[0])
                     after = holdings(values)
@@ -252,9 +274,14 @@ def main():
         failures.append(str(failure))
     seconds = time.monotonic() - started
     print(f"kill check: {options.kills} kills, {counts['inside']} inside a purchase "
-          f"({counts['kept before']} stored as before the tap, {counts['stored whole']} stored bought whole), "
+          f"({counts['paced']} of them paced, {counts['inside'] - counts['paced']} at full speed; "
+          f"{counts['kept before']} stored as before the tap, {counts['stored whole']} stored bought whole), "
           f"{counts['elsewhere']} elsewhere; {counts['booted']} runs booted to home on the store the "
           f"kill before left, the others were killed booting; in {seconds:.0f} s")
+    for paced, name in ((False, "at full speed"), (True, "paced")):
+        if windows[paced]:
+            print(f"kill check: a purchase {name} took {statistics.median(windows[paced]) * 1000:.2f} ms "
+                  f"from its before line to its after line (median of {len(windows[paced])})")
     for failure in failures:
         print(f"  FAILED: {failure}")
     if options.keep:

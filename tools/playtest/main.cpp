@@ -43,16 +43,17 @@ int main(int argc, char** argv)
     int fromWorlds = 0;
     monkey->add_option("--from-worlds", fromWorlds, "Start from the save of a player past that many worlds");
 
-    std::string storeFile;
-    int purchases = 1000000;
-    int shopperWorlds = 0;
+    playtest::ShopperOptions shopperOptions;
     CLI::App* shopper = app.add_subcommand(
         "shopper", "Baskets, energy and turns bought by touch, on a store kept in a file, told as they go");
     addCommon(shopper);
-    shopper->add_option("--store", storeFile, "The store's file, kept between runs")->required();
-    shopper->add_option("--purchases", purchases, "Stop after this many; 0 only boots the game");
-    shopper->add_option("--from-worlds", shopperWorlds,
+    shopper->add_option("--store", shopperOptions.store, "The store's file, kept between runs")->required();
+    shopper->add_option("--purchases", shopperOptions.purchases,
+                        "Stop after this many; 0 only boots the game");
+    shopper->add_option("--from-worlds", shopperOptions.fromWorlds,
                         "A new store starts as a player past that many worlds");
+    shopper->add_option("--pace", shopperOptions.paceMicroseconds,
+                        "Microseconds of real time before each frame of a purchase");
 
     playtest::BalanceOptions balanceOptions;
     CLI::App* balance =
@@ -82,7 +83,7 @@ int main(int argc, char** argv)
     if (*monkey)
         return playtest::RunMonkey(common, touches, fromWorlds);
     if (*shopper)
-        return playtest::RunShopper(common, storeFile, purchases, shopperWorlds);
+        return playtest::RunShopper(common, shopperOptions);
     if (*balance)
         return playtest::RunBalance(common, balanceOptions);
     if (*bench)

@@ -22,9 +22,16 @@ int RunCampaign(const Common& common, std::optional<int> worlds, bool random);
 int RunBench(const Common& common);
 // fromWorlds: the monkey starts from the save of a player past that many worlds; 0 for a new one.
 int RunMonkey(const Common& common, int touches, int fromWorlds);
-// Buys without end on the store kept in a file (up to `purchases`), telling each purchase before
-// and after its tap; fromWorlds: a store not yet there starts as a player past that many worlds.
-int RunShopper(const Common& common, const std::filesystem::path& store, int purchases, int fromWorlds);
+// What the shopper buys on, and how.
+struct ShopperOptions
+{
+    std::filesystem::path store; // kept between runs
+    int purchases = 1000000;     // it stops after this many; 0 only boots the game
+    int fromWorlds = 0;          // a store not yet there starts as a player past that many worlds
+    int paceMicroseconds = 100;  // real time before each frame of a purchase
+};
+// Buys on and on, telling each purchase before and after its tap.
+int RunShopper(const Common& common, const ShopperOptions& options);
 // What the balance command measures.
 struct BalanceOptions
 {

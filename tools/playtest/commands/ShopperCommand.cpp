@@ -28,8 +28,6 @@ namespace {
 constexpr float kPatience = 120;
 // Virtual time between a purchase's tap and the line that tells what it stored.
 constexpr float kSettle = 0.25f;
-// Real time between two frames of a purchase.
-constexpr std::chrono::microseconds kBetweenFrames(100);
 
 // A player who spends all the time: both baskets at every visit to the shop, the energy offer's
 // diamonds whenever energy runs out, and the continue offer's diamonds whenever a level is lost,
@@ -38,8 +36,8 @@ constexpr std::chrono::microseconds kBetweenFrames(100);
 class Shopper
 {
 public:
-    Shopper(Session& session, std::uint64_t seed)
-        : m_session(session), m_finger(session.host), m_player(session, {.seed = seed})
+    Shopper(Session& session, std::uint64_t seed, std::chrono::microseconds pace)
+        : m_session(session), m_finger(session.host), m_player(session, {.seed = seed}), m_pace(pace)
     {
     }
 
@@ -57,6 +55,7 @@ private:
     Session& m_session;
     Finger m_finger;
     Campaign m_player;                    // everything but the spending, as the campaign's player does it
+    std::chrono::microseconds m_pace;     // real time before each frame of a purchase
     std::optional<Purchase> m_confirming; // the basket whose confirmation is awaited
     int m_basketsThisVisit = 0;
     bool m_shopDue = true;
@@ -89,8 +88,7 @@ bool Shopper::Buy(const Purchase& purchase, std::string_view view, std::string_v
     // The purchase's frames come at a pace, as on a device that waits for the screen between two,
     // so that a kill aimed at it falls before, during or after the commit of its tap alike. What
     // the store holds is told once its popups have settled, a few frames on.
-    m_session.host.SetFrameHooks(
-        {.begin = [] { std::this_thread::sleep_for(kBetweenFrames); }, .advanced = {}});
+    m_session.host.SetFrameHooks({.begin = [this] { std::this_thread::sleep_for(m_pace); }, .advanced = {}});
     m_finger.TapOn(button->GetObject());
     m_session.Run(kSettle);
     m_session.host.SetFrameHooks({});
@@ -156,16 +154,17 @@ bool Shopper::Act()
 
 } // namespace
 
-int RunShopper(const Common& common, const std::filesystem::path& store, int purchases, int fromWorlds)
+int RunShopper(const Common& common, const ShopperOptions& options)
 {
+    const std::filesystem::path& store = options.store;
     // Each line reaches a reader at once, so that one killed at any moment has told all it did.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     Logbook log(common.verbose);
     const bool fresh = !std::filesystem::exists(store);
     std::string failure;
     std::unique_ptr<Session> session = StartOnStore(common, store, std::nullopt, failure);
-    if (session && fresh && fromWorlds > 0) {
-        Campaign road(*session, {.seed = common.seed, .worlds = fromWorlds});
+    if (session && fresh && options.fromWorlds > 0) {
+        Campaign road(*session, {.seed = common.seed, .worlds = options.fromWorlds});
         if (!road.Play())
             failure = "the save was not reached: " + road.Failure();
         const engine::LocalTime now = Quit(session);
@@ -180,9 +179,9 @@ int RunShopper(const Common& common, const std::filesystem::path& store, int pur
         std::printf("home reached, nothing wrong in the log\n");
     std::optional<Shopper> shopper;
     if (session)
-        shopper.emplace(*session, common.seed);
+        shopper.emplace(*session, common.seed, std::chrono::microseconds(options.paceMicroseconds));
     float idle = 0;
-    while (failure.empty() && shopper->Bought() < purchases) {
+    while (failure.empty() && shopper->Bought() < options.purchases) {
         if (shopper->Act()) {
             idle = 0;
         } else {
