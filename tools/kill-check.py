@@ -11,8 +11,8 @@ as the runs so far measured it: in half of those runs the purchase's frames are 
 apart (a few milliseconds in all, the tap's commit coming early), so that kills fall between
 frames; in the other half they run at full speed (a fraction of a millisecond), so that kills
 fall inside a frame's work. The other kills land at any moment of the run. After each kill:
-  - a copy of the file and its write-ahead log passes SQLite's integrity check and every player
-    document in it reads as JSON;
+  - a copy of the file and its write-ahead log passes SQLite's integrity check, each of the
+    seven player documents is there and reads as JSON, and no currency is below 0;
   - when the kill fell inside a purchase, the store holds what it held before the tap, or that
     with the price taken and the goods given: never the price alone, nor goods without a price;
   - the next run boots on the store and reaches home without a warning or an error in its log.
@@ -46,6 +46,9 @@ GOODS = {
     "turns": ("diamonds", 30, 0, 0, 0),
 }
 MAXED_PULL_DIAMONDS = 30
+# The player's documents, each saved whole under its key since the starting save.
+PARTS = ("playerInfo", "playerCollection", "playerCurrency", "playerRewards", "playerMenu",
+         "playerMissions", "playerTutorial")
 # The purse of the starting save, so that spending never stops for want of money.
 PURSE = 100_000_000
 RUN_TIMEOUT = 60  # seconds a run may take before it counts as stuck
@@ -112,12 +115,15 @@ def read_store(store, scratch):
             connection.close()
     except sqlite3.Error as error:
         raise Failure(f"the store does not open: {error}") from error
-    for key, value in values.items():
-        if key.startswith("player") and value:
-            try:
-                json.loads(value)
-            except ValueError as error:
-                raise Failure(f"{key} is not a readable document: {error}") from error
+    for key in PARTS:
+        try:
+            if not isinstance(json.loads(values.get(key) or ""), dict):
+                raise ValueError("not an object")
+        except ValueError as error:
+            raise Failure(f"{key} is missing or not a readable document: {error}") from error
+    negative = {name: amount for name, amount in holdings(values).items() if amount < 0}
+    if negative:
+        raise Failure(f"the store holds less than nothing: {negative}")
     return values
 
 
@@ -216,13 +222,11 @@ def main():
     try:
         make_start(options.playtest, store, work)
         for kill in range(1, options.kills + 1):
-            # Most kills follow the line told before a purchase's tap: half of them while its frames
-            # are paced, within about the time to its commit or within the whole purchase, so that
-            # they fall between frames; the other half at full speed, within the fraction of a
-            # millisecond the purchase then takes, so that they fall inside a frame's work. The
-            # other kills come at any moment from the start, the boot too.
-            # The delays follow the purchases' own length on this machine, as the runs so far
-            # measured it.
+            # Most kills follow the line told before a purchase's tap, by up to the purchase's own
+            # length on this machine as the runs so far measured it: half of them while its frames
+            # are paced, so that they fall between frames (half of those within the first third,
+            # where its commit comes), the other half at full speed, so that they fall inside a
+            # frame's work. The other kills come at any moment from the start, the boot too.
             aimed = random.random() < 0.8
             paced = random.random() < 0.5
             target = random.randint(1, 4)
