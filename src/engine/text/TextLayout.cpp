@@ -48,7 +48,8 @@ void TextLayout::Measure(const RichText& text, Font& font, const TextStyle& styl
         const RichCharacter& character = characters[i];
         Item item{static_cast<int>(i), 0, character.code == ' ', character.code == '\n'};
         if (character.sprite >= 0) {
-            item.advance = SpriteWidth(SpriteAt(sprites, character.sprite), size) + kInlineSpriteGap * size;
+            item.advance = SpriteWidth(SpriteAt(sprites, character.sprite), size) +
+                           (kInlineSpriteLead + kInlineSpriteGap) * size;
         } else if (!item.newline) {
             item.advance =
                 (font.GetGlyph(character.code).advance + font.Kerning(previous, character.code)) * scale;
@@ -152,7 +153,7 @@ void TextLayout::Place(const RichText& text, Font& font, const TextStyle& style,
             placed.cellMax = {pen + item.advance, baseline + ascender};
             if (character.sprite >= 0) {
                 const float width = SpriteWidth(SpriteAt(sprites, character.sprite), size);
-                placed.min = {pen, baseline - kInlineSpriteDrop * size};
+                placed.min = {pen + kInlineSpriteLead * size, baseline - kInlineSpriteDrop * size};
                 placed.max = placed.min + glm::vec2(width, kInlineSpriteHeight * size);
                 placed.visible = SpriteAt(sprites, character.sprite) != nullptr;
             } else {

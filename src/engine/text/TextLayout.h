@@ -72,8 +72,10 @@ private:
 // The height of an inline sprite and its drop below the baseline, in ems.
 inline constexpr float kInlineSpriteHeight = 1.0f;
 inline constexpr float kInlineSpriteDrop = 0.15f;
-// The room after an inline picture, wide enough that an outlined number beside it stays apart.
+// The room after an inline picture, wide enough that an outlined number beside it stays apart,
+// and a smaller room before it, so that an outlined sign such as "+" does not touch it.
 inline constexpr float kInlineSpriteGap = 0.14f;
+inline constexpr float kInlineSpriteLead = 0.06f;
 // Extra advance of a bold glyph, in base pixels.
 inline constexpr float kBoldAdvance = 2.0f;
 

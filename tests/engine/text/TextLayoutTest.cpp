@@ -80,6 +80,18 @@ TEST_F(TextLayoutTest, LineSpacingAndBoldWidenWhatTheyShould)
     EXPECT_GT(layout.Extent().x, regular);
 }
 
+// An inline picture keeps apart from the sign before it and the number after it, whose outlines
+// reach beyond their advance.
+TEST_F(TextLayoutTest, AnInlinePictureKeepsRoomOnBothSides)
+{
+    style.fontSize = 40;
+    Lay("+<sprite=0>5", {500, 200});
+    const auto& glyphs = layout.Glyphs();
+    ASSERT_EQ(glyphs.size(), 3u);
+    EXPECT_GT(glyphs[1].min.x - glyphs[0].cellMax.x, 0.05f * style.fontSize);
+    EXPECT_GT(glyphs[2].cellMin.x - glyphs[1].max.x, 0.1f * style.fontSize);
+}
+
 TEST_F(TextLayoutTest, AutoSizeTakesTheLargestSizeThatFitsWithinItsBounds)
 {
     style.autoSize = true;
