@@ -77,6 +77,27 @@ TEST_F(MissionsViewTest, TheFirstFreeRowCountsDownToTheNextMissions)
     }
 }
 
+// The countdown row shows its description alone: it stands in the row's middle, while a mission's
+// description stands above its progress.
+TEST_F(MissionsViewTest, TheCountdownStandsInTheMiddleOfItsRow)
+{
+    KeepMissions(3);
+    Open();
+    const auto middle = [](const engine::Object& object) {
+        const auto corners = object.Rect().WorldCorners();
+        return (corners[0].y + corners[1].y) / 2;
+    };
+    const auto rowHeight = [](const engine::Object& object) {
+        const auto corners = object.Rect().WorldCorners();
+        return corners[1].y - corners[0].y;
+    };
+    const engine::Object& timer = Row(3);
+    EXPECT_NEAR(middle(timer.Get("DescriptionText")), middle(timer), 0.02f * rowHeight(timer));
+    const engine::Object& mission = Row(0);
+    EXPECT_GT(middle(mission.Get("DescriptionText")), middle(mission) + 0.1f * rowHeight(mission));
+    EXPECT_GT(middle(mission.Get("DescriptionText")), middle(mission.Get("CompletionText")));
+}
+
 TEST_F(MissionsViewTest, ACompleteMissionIsClaimedThroughTheRewardAndTheRowsCloseUp)
 {
     const auto first = missions.GetMissions().front();
