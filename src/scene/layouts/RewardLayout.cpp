@@ -104,7 +104,8 @@ Node ImageContainer()
     });
 }
 
-// The name, amount, experience gauge and description above the picture.
+// The name, amount, experience gauge and description under the picture, and at their foot the hint
+// to tap, outlined like them so that it reads over whatever screen lies behind.
 Node InfoContainer()
 {
     return WithGroup(
@@ -153,7 +154,8 @@ Node InfoContainer()
                                 .place = Band(Anchor::Bottom, 70, 10, 10),
                                 .key = "Reward.TapToContinue",
                                 .kind = TextKind::Small,
-                                .color = theme::Hex(0xffffff, 0.8f),
+                                .color = theme::kWhite,
+                                .outline = true,
                                 .wrap = false,
                             }),
                     },
