@@ -98,6 +98,23 @@ TEST_F(MissionsViewTest, TheCountdownStandsInTheMiddleOfItsRow)
     EXPECT_GT(middle(mission.Get("DescriptionText")), middle(mission.Get("CompletionText")));
 }
 
+// Every mission's description reads at the size of the others in its row, in both languages.
+TEST(MissionRowTest, EveryDescriptionReadsAtFullSizeInBothLanguages)
+{
+    for (const char* language : {"en", "fr"}) {
+        ScreenScene game({.language = language});
+        morsel::UIManager::Instance()->OpenViewAdditive("missions");
+        game.Run(0.5f);
+        morsel::MissionCell& row = *ScreenScene::ViewAs<morsel::MissionsView>("missions").Cells().front();
+        for (const auto& mission : morsel::MissionManager::Instance()->AllMissions()) {
+            row.Refresh(mission);
+            auto& description = row.GetObject().Get<engine::Label>("DescriptionText");
+            EXPECT_GE(description.ShownFontSize(), 0.95f * description.FontSize())
+                << language << " " << mission->Description;
+        }
+    }
+}
+
 TEST_F(MissionsViewTest, ACompleteMissionIsClaimedThroughTheRewardAndTheRowsCloseUp)
 {
     const auto first = missions.GetMissions().front();
