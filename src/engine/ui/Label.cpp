@@ -138,6 +138,24 @@ glm::vec2 Label::PreferredSize()
     return EnsureLayout() ? m_layout.Extent() : glm::vec2(0);
 }
 
+glm::vec2 Label::NaturalSize()
+{
+    if (!EnsureLayout())
+        return glm::vec2(0);
+    if (m_style.wrap)
+        return m_layout.Extent();
+    // Measured in the room the current layout had, a text sized by its own request would stay
+    // as small as it once had to shrink.
+    TextStyle natural = m_style;
+    if (natural.autoSize) {
+        natural.fontSize = natural.maxSize;
+        natural.autoSize = false;
+    }
+    constexpr float kUnbounded = 1e6f;
+    m_naturalLayout.Build(m_parsed, *m_font, natural, {kUnbounded, kUnbounded}, m_sprites);
+    return m_naturalLayout.Extent();
+}
+
 std::optional<std::string> Label::LinkAt(glm::vec2 screenPoint)
 {
     if (m_parsed.Links().empty() || !EnsureLayout())

@@ -64,6 +64,9 @@ public:
     float ShownFontSize();
     // The size the text takes, laid out in the current width.
     glm::vec2 PreferredSize();
+    // The size it asks of the layout around it: the above when it wraps, else its one line at
+    // its largest size, whatever it has shrunk to in the room it has now.
+    glm::vec2 NaturalSize();
     // The id of the <link> under a screen point, if any.
     std::optional<std::string> LinkAt(glm::vec2 screenPoint);
 
@@ -87,6 +90,7 @@ private:
 
     RichText m_parsed;
     TextLayout m_layout;
+    TextLayout m_naturalLayout; // a line that does not wrap, unshrunk, for the size it asks for
     TextMesh m_mesh;
     glm::vec2 m_laidOutSize{-1};
     bool m_layoutDirty = true;

@@ -37,7 +37,7 @@ std::optional<SourceValues> ValuesOf(Component& component, int axis)
         return SourceValues{source->LayoutPriority(),
                             {source->MinSize(axis), source->PreferredSize(axis), source->FlexibleSize(axis)}};
     if (auto* label = dynamic_cast<Label*>(&component))
-        return SourceValues{0, {0, label->PreferredSize()[axis], -1}};
+        return SourceValues{0, {0, label->NaturalSize()[axis], -1}};
     if (const auto* image = dynamic_cast<const Image*>(&component); image && image->GetSprite()) {
         const Sprite& sprite = *image->GetSprite();
         const bool stretched = image->Type() == ImageType::Sliced || image->Type() == ImageType::Tiled;

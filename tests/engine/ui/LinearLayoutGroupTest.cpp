@@ -135,4 +135,24 @@ TEST_F(LinearLayoutGroupTest, TextsAndPicturesAskForTheirOwnSize)
     EXPECT_EQ(ScreenRect(frame.GetObject()).width, 16) << "a sliced one for its borders";
 }
 
+// A text that once had to shrink in a narrow slot of a row asks for its full size again, rather
+// than for the size it shrank to.
+TEST_F(LinearLayoutGroupTest, AShrunkTextInARowGrowsBackToItsLargestSize)
+{
+    scene.System<FontLibrary>().SetAssetsFolder(MORSEL_TEST_ASSETS);
+    Object& bar = Place(canvas, "Bar", {0, 0, 1000, 100}, false);
+    bar.AddComponent<HorizontalLayoutGroup>().SetForcesExpand(0, false);
+    Label& label = Place(bar, "Amount", {0, 0, 10, 100}, false).AddComponent<Label>();
+    TextStyle style = label.Style();
+    style.wrap = false;
+    style.autoSize = true;
+    style.minSize = 20;
+    style.maxSize = 40;
+    label.SetStyle(style);
+    label.SetText("12 345");
+    Frame();
+    EXPECT_FLOAT_EQ(label.ShownFontSize(), 40);
+    EXPECT_NEAR(label.GetObject().Rect().Size().x, label.PreferredSize().x, 1e-3);
+}
+
 } // namespace
