@@ -21,6 +21,9 @@ using namespace kit;
 namespace {
 
 constexpr float kCardEffectHeight = 230;
+// A client's name keeps clear of the close button at the popup's corner, and no further, so that
+// long names keep most of their size.
+constexpr float kNameInset = 110;
 constexpr float kIngredientPadding = 50;
 constexpr float kIngredientSpacing = 30;
 // The equip button's row keeps its margin to the popup's edge, and the popup's own edge is thin,
@@ -158,7 +161,7 @@ engine::Object& BuildClientDetailsLayout(engine::Object& canvas)
             "ClientDetails", {960, 1580}, "",
             {
                 Text({.name = "Name",
-                      .place = Band(Anchor::Top, 110, -50, 170),
+                      .place = Band(Anchor::Top, 110, -50, kNameInset),
                       .kind = TextKind::Title,
                       .wrap = false}),
                 ClientPortrait(),
