@@ -98,7 +98,9 @@ Node RecapPage()
                   [](engine::Object& object) {
                       auto& layout = object.AddComponent<engine::VerticalLayoutGroup>();
                       layout.SetSpacing(6);
-                      layout.SetPadding({.left = 10, .right = 10, .top = 10, .bottom = 10});
+                      // The rows' lip and the popup's own take from the room below the last
+                      // row, which gets more so that it looks as wide as the sides.
+                      layout.SetPadding({.left = 10, .right = 10, .top = 10, .bottom = 30});
                       layout.SetControlsChildSize(0, true);
                       layout.SetControlsChildSize(1, true);
                       layout.SetForcesExpand(0, true);
