@@ -80,7 +80,12 @@ int RunMonkey(const Common& common, int touches, int fromWorlds)
     std::deque<std::string> recent;
     int touch = 0;
     int restarts = 0;
-    for (; session && touch < touches && failure.empty() && !session->scene.IsQuitRequested(); ++touch) {
+    for (; session && touch < touches && failure.empty(); ++touch) {
+        // The game ends itself only when it cannot go on.
+        if (session->scene.IsQuitRequested()) {
+            failure = "the game quit by itself";
+            break;
+        }
         const int kind = number(0, 99);
         const std::string sight = VisibleViews();
         auto did = [&](std::string what) {
@@ -137,6 +142,8 @@ int RunMonkey(const Common& common, int touches, int fromWorlds)
             did("rest");
             session->Run(4.0f);
             failure = BrokenInvariant();
+            if (failure.empty())
+                failure = DeadEnd(session->scene);
             if (failure.empty())
                 failure = growth.Sample(session->scene);
         }

@@ -1,10 +1,13 @@
 #include "commands/MonkeyWatch.h"
 
+#include "bot/Cook.h"
 #include "driver/Sight.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
 #include "foundation/content/CurrencyTypeUtils.h"
 #include "foundation/content/LevelData.h"
+#include "foundation/presentation/UIManager.h"
 #include "foundation/utils/Pool.h"
 #include "play/BottomContainer.h"
 #include "play/Client.h"
@@ -18,6 +21,7 @@
 #include "progress/PlayerCurrency.h"
 #include "progress/PlayerData.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace playtest {
@@ -119,6 +123,31 @@ std::string BrokenInvariant()
             "nobody seated with {} ordinary clients and {} boss left, the boss {}, {} turns left",
             level->OrdinaryClientsLeft(), level->BossLeft() ? 1 : 0,
             level->HasBoss() ? "still to come" : "come", level->TurnsLeft());
+    return {};
+}
+
+std::string DeadEnd(engine::Scene& scene)
+{
+    const std::vector<engine::Button*> buttons = ReachableButtons(scene);
+    const std::vector<SeenPiece> tray = LookAtTray();
+    if (buttons.empty() && tray.empty())
+        return fmt::format("a dead end on {}: no button and no piece within reach", VisibleViews());
+    // The first-run lesson keeps its bin away on the step that teaches a refused drop, which is
+    // then the way on; every level of a world shows the bin.
+    const morsel::LevelManager* level = morsel::LevelManager::Instance();
+    if (!InLevel() || !level || level->CurrentLevelIndex() < 0 || !level->CanPlay() ||
+        level->TurnsLeft() <= 0 || LookAtRequests().empty())
+        return {};
+    // A popup over the level (the bin's confirmation, the settings) offers its own way on.
+    const engine::Object& levelView = morsel::UIManager::Instance()->GetView("game")->GetObject();
+    if (std::ranges::any_of(
+            buttons, [&](const engine::Button* button) { return !button->GetObject().IsChildOf(levelView); }))
+        return {};
+    const bool binReachable = std::ranges::any_of(
+        buttons, [](const engine::Button* button) { return button->GetObject().Name() == "BinButton"; });
+    if (!binReachable && PlacesFor(LookAtBoard(), tray).empty())
+        return fmt::format("a dead end in {}: no piece fits the board and the bin is out of reach",
+                           level->CurrentLevel() ? level->CurrentLevel()->Name : "a level");
     return {};
 }
 

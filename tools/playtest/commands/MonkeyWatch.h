@@ -17,6 +17,11 @@ std::string VisibleViews();
 // What must hold whenever the game has settled: a broken one is described, else empty.
 std::string BrokenInvariant();
 
+// A settled screen that no touch can lead on from: nothing a finger reaches, or a level of a
+// world waiting for a move where no tray piece fits and the bin is out of reach. Described,
+// else empty.
+std::string DeadEnd(engine::Scene& scene);
+
 // The scene's objects and the pools' idle copies, sampled at rest under the name of what is on
 // screen, in a level with the level and its board. The objects leave out the pool and what shows
 // the level's state (ingredients, pieces, clients), which come and go with the play. Pools make
