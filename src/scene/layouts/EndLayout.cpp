@@ -78,9 +78,9 @@ Node TitleRibbon(bool success)
         .wrap = false,
     });
     title.children.push_back(Text({.name = "Difficulty",
-                                   .place = At(Anchor::Bottom, {0, -110}, {300, 50}),
+                                   .place = At(Anchor::Bottom, {0, -110}, {360, 56}),
                                    .key = "Difficulty.Hard",
-                                   .kind = TextKind::Small,
+                                   .kind = TextKind::Body,
                                    .color = theme::kRed,
                                    .wrap = false}));
     return Picture({
