@@ -18,7 +18,10 @@ engine::Object& BuildMessageLayout(engine::Object& canvas)
                        Button({.name = "Close",
                                .place = At(Anchor::TopRight, {30, 30}, {120, 120}),
                                .style = ButtonStyle::Close}),
-                       Text({.name = "Text", .place = Fill(70, 230, 70, 90), .literal = false}),
+                       Text({.name = "Text",
+                             .place = Fill(70, 230, 70, 90),
+                             .kind = TextKind::Heading,
+                             .literal = false}),
                        Group({
                            .name = "BottomButtons",
                            .place = Band(Anchor::Bottom, 150, 60, 60),
