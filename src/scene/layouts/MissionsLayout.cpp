@@ -9,7 +9,6 @@
 #include "foundation/presentation/SafeAreaRectTransform.h"
 #include "scene/kit/InterfaceSprites.h"
 #include "scene/kit/Widgets.h"
-#include "scene/layouts/PopupFrame.h"
 #include "scene/layouts/PopupParts.h"
 #include "scene/layouts/ScreenParts.h"
 #include "screens/MissionNotificationView.h"
@@ -24,8 +23,6 @@ using namespace kit;
 namespace {
 
 constexpr float kRowHeight = 196;
-constexpr float kRowPadding = 18;
-constexpr float kDescriptionHeight = 98;
 
 Node GiftButton(Place place)
 {
@@ -41,35 +38,6 @@ Node GiftButton(Place place)
     });
 }
 
-// A block of the row's column, that tall.
-Node Tall(Node node, float height)
-{
-    return parts::Attach<engine::LayoutElement>(std::move(node), [height](engine::LayoutElement& element) {
-        element.SetMinSizes({-1, height});
-        element.SetPreferredSizes({-1, height});
-    });
-}
-
-// Out of the row's column: it keeps the place it was given.
-Node Aside(Node node)
-{
-    return parts::Attach<engine::LayoutElement>(
-        std::move(node), [](engine::LayoutElement& element) { element.SetIgnoreLayout(true); });
-}
-
-// The row's texts one under the other at its left, centred on its height, so that a row showing
-// only its description, as the countdown to new missions, keeps it in its middle.
-void TextColumn(engine::Object& row)
-{
-    auto& column = row.AddComponent<engine::VerticalLayoutGroup>();
-    column.SetPadding({.left = 44, .right = 180, .top = kRowPadding, .bottom = kRowPadding});
-    column.SetChildAlignment(engine::Alignment::MiddleLeft);
-    column.SetControlsChildSize(0, true);
-    column.SetControlsChildSize(1, true);
-    column.SetForcesExpand(0, true);
-    column.SetForcesExpand(1, false);
-}
-
 // A mission's row: what to do above, how far it is and what it pays below, and the gift once it
 // is done above the pay.
 Node MissionRow(std::string name, float width)
@@ -78,30 +46,32 @@ Node MissionRow(std::string name, float width)
                         .place = At(Anchor::Center, {0, 0}, {width, kRowHeight}),
                         .sprite = "UI/pill",
                         .children = {
-                            Tall(Text({.name = "DescriptionText",
-                                       .kind = TextKind::Body,
-                                       .align = engine::HorizontalAlignment::Left}),
-                                 kDescriptionHeight),
-                            Tall(Text({.name = "CompletionText",
-                                       .kind = TextKind::Number,
-                                       .color = theme::kPurple,
-                                       .align = engine::HorizontalAlignment::Left,
-                                       .wrap = false}),
-                                 kRowHeight - 2 * kRowPadding - kDescriptionHeight),
-                            Aside(Text({.name = "RewardText",
-                                        .place = Fill(width - 250, 18, 30, 120),
-                                        .kind = TextKind::Number,
-                                        .align = engine::HorizontalAlignment::Right,
-                                        .wrap = false})),
-                            Aside(GiftButton(At(Anchor::TopRight, {-46, -10}, {110, 110}))),
+                            Text({.name = "DescriptionText",
+                                  .place = Fill(44, 80, 180, 18),
+                                  .kind = TextKind::Body,
+                                  .align = engine::HorizontalAlignment::Left}),
+                            Text({.name = "CompletionText",
+                                  .place = Fill(44, 18, 260, 120),
+                                  .kind = TextKind::Number,
+                                  .color = theme::kPurple,
+                                  .align = engine::HorizontalAlignment::Left,
+                                  .wrap = false}),
+                            Text({.name = "RewardText",
+                                  .place = Fill(width - 250, 18, 30, 120),
+                                  .kind = TextKind::Number,
+                                  .align = engine::HorizontalAlignment::Right,
+                                  .wrap = false}),
+                            GiftButton(At(Anchor::TopRight, {-46, -10}, {110, 110})),
                         }});
-    row = Dressed(std::move(row), TextColumn);
     row = parts::Attach<MissionCell>(std::move(row), [](MissionCell& cell) {
         auto& image = cell.GetObject().Require<engine::Image>();
         image.SetShine(true);
         image.SetShineTiming(0.8f, 2.5f);
     });
-    return Tall(std::move(row), kRowHeight);
+    return parts::Attach<engine::LayoutElement>(std::move(row), [](engine::LayoutElement& element) {
+        element.SetMinSizes({-1, kRowHeight});
+        element.SetPreferredSizes({-1, kRowHeight});
+    });
 }
 
 } // namespace

@@ -21,6 +21,7 @@ void MissionCell::OnCreate()
 {
     engine::Object& object = GetObject();
     m_descriptionText = &object.Get<engine::Label>("DescriptionText");
+    m_descriptionBottom = m_descriptionText->GetObject().Rect().OffsetMin().y;
     m_completionText = &object.Get<engine::Label>("CompletionText");
     m_rewardText = &object.Get<engine::Label>("RewardText");
     m_rewardButton = &object.Get<Gift>("RewardButton");
@@ -39,6 +40,13 @@ void MissionCell::PlayShine()
         m_shinyEffect->PlayShine();
 }
 
+// The countdown stands alone in the middle of its row; a mission's text stands above its progress.
+void MissionCell::PlaceDescription(bool alone)
+{
+    engine::RectTransform& rect = m_descriptionText->GetObject().Rect();
+    rect.SetOffsetMin({rect.OffsetMin().x, alone ? -rect.OffsetMax().y : m_descriptionBottom});
+}
+
 // The currency and amount the mission pays, or nothing on an empty row.
 void MissionCell::ShowReward()
 {
@@ -51,6 +59,7 @@ void MissionCell::ShowReward()
 void MissionCell::Refresh(std::shared_ptr<const MissionData> mission)
 {
     m_isTimer = false;
+    PlaceDescription(false);
     m_mission = std::move(mission);
     const bool hasMission = m_mission != nullptr;
     m_descriptionText->GetObject().SetActive(hasMission);
@@ -74,6 +83,7 @@ void MissionCell::Refresh(std::shared_ptr<const MissionData> mission)
 
 void MissionCell::SetupNotification(std::shared_ptr<const MissionData> mission)
 {
+    PlaceDescription(false);
     m_mission = std::move(mission);
     m_rewardButton->GetObject().SetActive(false);
     const bool hasMission = m_mission != nullptr;
@@ -93,6 +103,7 @@ void MissionCell::SetupNotification(std::shared_ptr<const MissionData> mission)
 void MissionCell::SetupTimer()
 {
     m_isTimer = true;
+    PlaceDescription(true);
     m_descriptionText->GetObject().SetActive(true);
 }
 

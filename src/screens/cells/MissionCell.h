@@ -48,8 +48,11 @@ private:
     int Progress() const;
     void PlayShine();
     void ShowReward();
+    void PlaceDescription(bool alone);
 
     engine::Label* m_descriptionText = nullptr;
+    // Where the description ends above the progress, as the row's layout placed it.
+    float m_descriptionBottom = 0;
     engine::Label* m_completionText = nullptr;
     engine::Label* m_rewardText = nullptr;
     Gift* m_rewardButton = nullptr;
