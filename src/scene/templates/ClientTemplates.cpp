@@ -8,7 +8,6 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
-#include "engine/ui/Mask.h"
 #include "foundation/presentation/AddressableImage.h"
 #include "play/Bullet.h"
 #include "play/Client.h"
@@ -49,33 +48,32 @@ Node With(Node node, std::function<void(engine::Object&)> more)
     return node;
 }
 
-// The satiety, filling the bubble from its bottom up to an amount.
+// The satiety, filling the bubble from its bottom up to an amount, in the bubble's own rounded
+// shape: a clipping mask would do the same but end the batch of every client on screen.
 Node SatietyFill()
 {
-    return With(Picture({.name = "FillImage", .color = c_satietyFill, .amount = 0}),
-                [](engine::Object& object) {
-                    auto& fill = object.Require<engine::Image>();
-                    fill.SetType(engine::ImageType::Filled);
-                    fill.SetFillMethod(engine::FillMethod::Vertical);
-                    fill.SetFillOrigin(0);
-                });
+    return With(
+        Picture({.name = "FillImage", .sprite = "UI/bubble_fill", .color = c_satietyFill, .amount = 0}),
+        [](engine::Object& object) {
+            auto& fill = object.Require<engine::Image>();
+            fill.SetType(engine::ImageType::Filled);
+            fill.SetFillMethod(engine::FillMethod::Vertical);
+            fill.SetFillOrigin(0);
+        });
 }
 
-// Inside the bubble's outline, clipped to its rounded shape: the satiety, and above it the
-// holder of the request, clear of the satiety pill, which shows a request larger than the
-// client's own scale of it, so that its cells read nearly as well as the board's.
+// Inside the bubble's outline: the satiety, and above it the holder of the request, clear of the
+// satiety pill, which shows a request larger than the client's own scale of it, so that its
+// cells read nearly as well as the board's.
 Node BubbleContent()
 {
-    return With(
-        Picture({.name = "BubbleContent",
-                 .place = Fill(7),
-                 .sprite = "UI/bubble",
-                 .children = {SatietyFill(), With(Group({.name = "Request", .place = Fill(0, 0, 0, 30)}),
-                                                  [](engine::Object& object) {
-                                                      object.Rect().SetLocalScale(
-                                                          glm::vec3(c_requestEnlargement));
-                                                  })}}),
-        [](engine::Object& object) { object.AddComponent<engine::Mask>().SetShowMaskGraphic(false); });
+    return Group({.name = "BubbleContent",
+                  .place = Fill(7),
+                  .children = {SatietyFill(), With(Group({.name = "Request", .place = Fill(0, 0, 0, 30)}),
+                                                   [](engine::Object& object) {
+                                                       object.Rect().SetLocalScale(
+                                                           glm::vec3(c_requestEnlargement));
+                                                   })}});
 }
 
 // The satiety pill on the bubble's top edge.
