@@ -1,4 +1,5 @@
 #include "engine/assets/AssetFolder.h"
+#include "engine/assets/FreedMemory.h"
 #include "engine/assets/PackedResources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -40,6 +41,7 @@ std::uint64_t FreshSeed()
 
 int main(int argc, char** argv)
 {
+    engine::ReturnLargeBlocksWhenFreed();
     CLI::App app{"Morsel, a cooking puzzle"};
     bool hidden = false;
     app.add_flag("--hidden", hidden, "Run without showing the window");

@@ -13,4 +13,13 @@ void ReturnFreedMemory()
 #endif
 }
 
+void ReturnLargeBlocksWhenFreed()
+{
+#if defined(__GLIBC__)
+    // The allocator's own starting bar, held fixed: setting it stops the raising.
+    constexpr int kLargeBlockBytes = 128 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+#endif
+}
+
 } // namespace engine
