@@ -34,6 +34,7 @@ std::shared_ptr<Font> Font::Load(const std::string& path)
     font->m_library = library;
     FT_Int spread = static_cast<FT_Int>(kSpread);
     FT_Property_Set(library, "sdf", "spread", &spread);
+    FT_Property_Set(library, "bsdf", "spread", &spread);
     FT_Face face = nullptr;
     if (FT_New_Face(library, path.c_str(), 0, &face) != 0) {
         Log::Error("Cannot read font {}", path);
@@ -79,7 +80,10 @@ Glyph Font::MakeGlyph(char32_t code)
         return glyph;
     FT_GlyphSlot slot = face->glyph;
     glyph.advance = FromFixed(slot->advance.x);
-    if (slot->outline.n_points == 0 || FT_Render_Glyph(slot, FT_RENDER_MODE_SDF) != 0)
+    // The field comes from the glyph's anti-aliased picture rather than from its outline: the
+    // same field within a few levels of 255, made in a quarter of the time.
+    if (slot->outline.n_points == 0 || FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0 ||
+        FT_Render_Glyph(slot, FT_RENDER_MODE_SDF) != 0)
         return glyph;
     const FT_Bitmap& bitmap = slot->bitmap;
     if (bitmap.width == 0 || bitmap.rows == 0)

@@ -38,6 +38,8 @@ public:
     Font& operator=(const Font&) = delete;
 
     const Glyph& GetGlyph(char32_t code);
+    // Whether that character's glyph is made already; making one takes a few milliseconds.
+    bool HasGlyph(char32_t code) const { return m_glyphs.contains(code); }
     // Whether the font draws that character, rather than its box for a missing one.
     bool HasCharacter(char32_t code) const;
     // Extra advance between two characters, in base pixels.

@@ -79,18 +79,27 @@ bool Localization::Has(std::string_view key) const
     return m_texts.contains(std::string(key));
 }
 
+std::string_view Localization::Shown(const std::vector<std::string>& values) const
+{
+    if (m_current < values.size() && !values[m_current].empty())
+        return values[m_current];
+    for (const auto& value : values)
+        if (!value.empty())
+            return value;
+    return {};
+}
+
+void Localization::ForEachText(const std::function<void(std::string_view)>& visit) const
+{
+    for (const auto& entry : m_texts)
+        visit(Shown(entry.second));
+}
+
 std::string Localization::Get(std::string_view key) const
 {
     const auto found = m_texts.find(std::string(key));
-    if (found != m_texts.end()) {
-        const auto& values = found->second;
-        if (m_current < values.size() && !values[m_current].empty())
-            return values[m_current];
-        for (const auto& value : values)
-            if (!value.empty())
-                return value;
-        return {};
-    }
+    if (found != m_texts.end())
+        return std::string(Shown(found->second));
     if (m_reported.emplace(key).second)
         Log::Warning("Missing text: {}", key);
     return std::string(key);

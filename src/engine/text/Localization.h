@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/text/TextFormat.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -37,6 +38,8 @@ public:
     // The text in the current language, else in the first language that has one.
     // A missing key shows the key itself and is logged once.
     std::string Get(std::string_view key) const;
+    // Every text as Get gives it, in no particular order.
+    void ForEachText(const std::function<void(std::string_view)>& visit) const;
     template <typename... Args> std::string Get(std::string_view key, const Args&... arguments) const
     {
         const TextArgument list[] = {TextArgument(arguments)...};
@@ -45,6 +48,8 @@ public:
 
 private:
     std::size_t LanguageIndex(std::string_view language);
+    // A key's text in the current language, else in the first that has one.
+    std::string_view Shown(const std::vector<std::string>& values) const;
 
     std::vector<std::string> m_languages;
     std::size_t m_current = 0;

@@ -3,7 +3,10 @@
 #include "engine/assets/PackedResources.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/platform/DeviceServices.h"
+#include "engine/text/FontLibrary.h"
+#include "engine/text/GlyphWarmUp.h"
 #include "engine/text/Localization.h"
 #include "foundation/boot/InitAssetsCommandAction.h"
 #include "foundation/boot/InitQuillonSDKCommandAction.h"
@@ -29,6 +32,9 @@ namespace {
 
 constexpr std::array<std::string_view, 2> kTextSheets{"Texts/Interface", "Texts/Content"};
 constexpr float kFirstViewDelay = 1;
+// A glyph takes a millisecond or two to make: all of them are made well within the first view's
+// delay, without holding up a frame of the loading screen for long.
+constexpr std::size_t kGlyphsPerFrame = 3;
 // The tutorial phase from which the game reminds the player to come back.
 constexpr std::int32_t kRemindersPhase = 2;
 
@@ -45,8 +51,21 @@ void LoadingManager::OnStart()
 {
     UIManager::Instance()->OpenView("loading");
     SetupLocalization();
+    StartRoutine(WarmGlyphs());
     LoadContent();
     StartRoutine(Launch());
+}
+
+engine::Routine LoadingManager::WarmGlyphs()
+{
+    engine::GlyphWarmUp warmUp(engine::Scene::Current()->System<engine::FontLibrary>().Default());
+    std::string ascii;
+    for (char c = ' '; c <= '~'; ++c)
+        ascii += c;
+    warmUp.Add(ascii);
+    engine::Localization::Current().ForEachText([&warmUp](std::string_view text) { warmUp.Add(text); });
+    while (!warmUp.MakeSome(kGlyphsPerFrame))
+        co_await engine::NextFrame{};
 }
 
 void LoadingManager::LoadContent()

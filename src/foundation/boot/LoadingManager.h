@@ -16,7 +16,9 @@ namespace morsel {
 //
 // The start sequence, in order:
 //   1. the "loading" view opens;
-//   2. the text sheets are read and the language chosen from the device's;
+//   2. the text sheets are read and the language chosen from the device's; while the loading
+//      screen stands, the glyphs of those texts and of plain ASCII (numbers, names) are made a
+//      few a frame, so that no later frame stops to make one;
 //   3. the content catalogs load: clients (before the levels, which resolve client ids),
 //      ingredients and obstacles, rewards, worlds with their levels, missions and profiles;
 //      each notes in the content report when it is unusable, as is content without a
@@ -44,6 +46,7 @@ private:
     void SetupLocalization();
     void LoadContent();
     engine::Routine Launch();
+    engine::Routine WarmGlyphs();
     void OnStartupStackProgress(float ratio);
     void OnStartupStackComplete();
     void DelayEndStack();

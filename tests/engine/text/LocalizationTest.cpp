@@ -2,6 +2,7 @@
 
 #include "support/LogCapture.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace engine;
@@ -41,6 +42,16 @@ TEST_F(LocalizationTest, LooksUpByKeyInTheCurrentLanguageOverMergedSheets)
     EXPECT_FALSE(texts.SetLanguage("Klingon"));
     EXPECT_EQ(texts.Language(), "French");
     EXPECT_EQ(&Localization::Current(), &texts);
+}
+
+TEST_F(LocalizationTest, VisitsEveryTextAsItIsShown)
+{
+    ASSERT_TRUE(texts.SetLanguage("French"));
+    std::vector<std::string> visited;
+    texts.ForEachText([&visited](std::string_view text) { visited.emplace_back(text); });
+    std::sort(visited.begin(), visited.end());
+    EXPECT_EQ(visited, (std::vector<std::string>{"Au revoir", "Only here", "Salut {0} !", "{0:00} h {1:00}",
+                                                 "{0} pièces, {1} restantes"}));
 }
 
 TEST_F(LocalizationTest, FormatsNumberedArgumentsPlainlyOrInTheFormTheyAsk)

@@ -3,6 +3,7 @@
 #include "engine/assets/AssetLoader.h"
 #include "engine/core/Time.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/text/FontLibrary.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -26,6 +27,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utf8.h>
 
 using namespace morsel;
 using testing_support::AddCanvas;
@@ -186,6 +188,40 @@ TEST_F(LoadingManagerTest, TheGameSpeaksFrenchOnFrenchDevicesAndEnglishOnAllOthe
         scene.host.Frame();
         EXPECT_EQ(engine::Localization::Current().Language(), language) << device;
         EXPECT_EQ(engine::Localization::Current().Get("Start"), start) << device;
+    }
+}
+
+// A glyph made on first use stops the frame that first shows its character for a few
+// milliseconds: by the first view, every character of the game's texts and of plain ASCII (the
+// numbers, the names) is made, over the loading screen's frames rather than in one.
+TEST_F(LoadingManagerTest, TheGlyphsOfEveryTextAreMadeWhileTheLoadingScreenStands)
+{
+    for (const char* device : {"en", "fr"}) {
+        testing_support::GameScene scene;
+        scene.services.Device().SetLanguage(device);
+        const Boot boot(scene);
+        scene.services.PublisherRecord().Start({});
+        scene.host.Frame();
+        const std::shared_ptr<engine::Font> font = scene.scene.System<engine::FontLibrary>().Default();
+        ASSERT_TRUE(font);
+        std::u32string shown = U" 0123456789/+-%:?";
+        for (char32_t c = U'a'; c <= U'z'; ++c)
+            shown += {c, c - U'a' + U'A'};
+        engine::Localization::Current().ForEachText([&shown](std::string_view text) {
+            utf8::utf8to32(text.begin(), text.end(), std::back_inserter(shown));
+        });
+        const auto missing = [&] {
+            std::string lacking;
+            for (const char32_t c : shown)
+                if (!font->HasGlyph(c) &&
+                    lacking.find(utf8::utf32to8(std::u32string(1, c))) == std::string::npos)
+                    lacking += utf8::utf32to8(std::u32string(1, c));
+            return lacking;
+        };
+        EXPECT_NE(missing(), "") << device << ": not all in the first frame";
+
+        ASSERT_TRUE(scene.RunUntilLoaded([&] { return boot.home->IsOpened() || boot.game->IsOpened(); }));
+        EXPECT_EQ(missing(), "") << device;
     }
 }
 

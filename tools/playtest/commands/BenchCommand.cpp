@@ -68,6 +68,7 @@ struct Run
     std::vector<double> update;
     std::vector<double> updateWork;
     std::vector<double> frame;
+    double updateMax = 0;
     int drawCallsMax = 0;
     int frames = 0;
     double realSeconds = 0;
@@ -109,6 +110,7 @@ Run Play(const Common& common, bool draw)
             },
         .advanced =
             [&] {
+                run.updateMax = std::max(run.updateMax, Milliseconds(Clock::now() - begun));
                 if (!draw)
                     return;
                 run.update.push_back(Milliseconds(Clock::now() - begun));
@@ -153,6 +155,7 @@ int RunBench(const Common& common)
     nlohmann::json result{
         {"update_p99_ms", Percentile(drawn.update, 0.99)},
         {"update_work_p99_ms", Percentile(drawn.updateWork, 0.99)},
+        {"update_max_ms", headless.updateMax},
         {"frame_p99_ms", Percentile(drawn.frame, 0.99)},
         {"draw_calls_max", drawn.drawCallsMax},
         {"headless_speedup", headless.realSeconds > 0 ? gameSeconds / headless.realSeconds : 0},
