@@ -94,6 +94,22 @@ public:
         m_session.Run(0.6f);
     }
 
+    // Pictures a view the game opens by itself, then waits until it has gone for a while, as
+    // popups of its kind may follow one another.
+    void Awaited(const std::string& view, float settle = 1.0f)
+    {
+        if (!m_session.RunUntil([&] { return IsShown(view); }, 5)) {
+            m_missing.push_back(view);
+            return;
+        }
+        Picture(view, settle);
+        constexpr float kLook = 0.25f;
+        for (float gone = 0, waited = 0; gone < 3 && waited < 60; waited += kLook) {
+            m_session.Run(kLook);
+            gone = IsShown(view) ? 0 : gone + kLook;
+        }
+    }
+
     void Missing(const std::string& name) { m_missing.push_back(name); }
     bool Has(const std::string& name) const { return m_taken.contains(name); }
     // Pictures a moment once, the first time it comes.
@@ -267,11 +283,18 @@ int RunTour(const Common& common, const std::filesystem::path& out, const std::s
                           {std::string(morsel::CurrencyTypeUtils::GetEmoji(morsel::CurrencyType::COIN))}}));
     tour.Over("ingredient_details", morsel::IngredientManager::Instance()->GetIngredientForId("bread"));
     tour.Over("client_details", morsel::ClientManager::Instance()->GetClient("01_01_hen"));
-    const auto missions = morsel::PlayerData::Part<morsel::PlayerMissions>()->GetMissions();
-    if (!missions.empty())
-        tour.Over("mission_notification", missions.front());
-    else
+    // The first open mission reaches its target through the player's progress, and the game
+    // announces it.
+    auto& progress = *morsel::PlayerData::Part<morsel::PlayerMissions>();
+    const auto missions = progress.GetMissions();
+    const auto open = std::ranges::find_if(
+        missions, [&](const auto& mission) { return progress.GetProgression(mission) < mission->Amount; });
+    if (open != missions.end()) {
+        progress.IncreaseProgression((*open)->Type, (*open)->Amount - progress.GetProgression(*open));
+        tour.Awaited("mission_notification");
+    } else {
         tour.Missing("mission_notification");
+    }
     const auto& rewards = morsel::RewardManager::Instance()->AllRewards();
     if (!rewards.empty())
         tour.Over("reward", rewards.front());
