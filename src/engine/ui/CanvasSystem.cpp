@@ -38,6 +38,7 @@ void CanvasSystem::Draw(DrawContext& context)
     for (Canvas* canvas : m_order)
         canvas->Draw(context);
     OnOverlay.Raise(context);
+    ++m_drawnFrames;
 }
 
 } // namespace engine

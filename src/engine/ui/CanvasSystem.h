@@ -26,12 +26,15 @@ public:
     void Remove(Canvas& canvas);
     // Draws every root canvas, then raises OnOverlay.
     void Draw(DrawContext& context);
+    // How many times the canvases were drawn: none in a run without a screen.
+    long DrawnFrames() const { return m_drawnFrames; }
 
     Event<DrawContext&> OnOverlay;
 
 private:
     std::vector<Weak<Canvas>> m_canvases;
     std::vector<Canvas*> m_order;
+    long m_drawnFrames = 0;
 };
 
 } // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/text/FontLibrary.h"
 #include "engine/text/GlyphWarmUp.h"
 #include "engine/text/Localization.h"
+#include "engine/ui/CanvasSystem.h"
 #include "foundation/boot/InitAssetsCommandAction.h"
 #include "foundation/boot/InitQuillonSDKCommandAction.h"
 #include "foundation/content/LevelData.h"
@@ -56,16 +57,25 @@ void LoadingManager::OnStart()
     StartRoutine(Launch());
 }
 
+// Only frames that are drawn make glyphs, so that a run without a screen, which never needs their
+// pictures, pays nothing; once the first view is asked for, a glyph not made yet is made on use.
 engine::Routine LoadingManager::WarmGlyphs()
 {
-    engine::GlyphWarmUp warmUp(engine::Scene::Current()->System<engine::FontLibrary>().Default());
+    engine::Scene& scene = *engine::Scene::Current();
+    engine::GlyphWarmUp warmUp(scene.System<engine::FontLibrary>().Default());
     std::string ascii;
     for (char c = ' '; c <= '~'; ++c)
         ascii += c;
     warmUp.Add(ascii);
     engine::Localization::Current().ForEachText([&warmUp](std::string_view text) { warmUp.Add(text); });
-    while (!warmUp.MakeSome(kGlyphsPerFrame))
+    const auto& canvases = scene.System<engine::CanvasSystem>();
+    long drawn = canvases.DrawnFrames();
+    while (!m_firstViewAsked && warmUp.Pending() > 0) {
         co_await engine::NextFrame{};
+        if (canvases.DrawnFrames() != drawn)
+            warmUp.MakeSome(kGlyphsPerFrame);
+        drawn = canvases.DrawnFrames();
+    }
 }
 
 void LoadingManager::LoadContent()
@@ -136,6 +146,7 @@ void LoadingManager::OnStartupStackComplete()
 
 void LoadingManager::DelayEndStack()
 {
+    m_firstViewAsked = true;
     if (TutorialPhase() != 0) {
         UIManager::Instance()->OpenView("home");
         return;

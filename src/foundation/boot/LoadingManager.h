@@ -17,7 +17,7 @@ namespace morsel {
 // The start sequence, in order:
 //   1. the "loading" view opens;
 //   2. the text sheets are read and the language chosen from the device's; while the loading
-//      screen stands, the glyphs of those texts and of plain ASCII (numbers, names) are made a
+//      screen is drawn, the glyphs of those texts and of plain ASCII (numbers, names) are made a
 //      few a frame, so that no later frame stops to make one;
 //   3. the content catalogs load: clients (before the levels, which resolve client ids),
 //      ingredients and obstacles, rewards, worlds with their levels, missions and profiles;
@@ -56,6 +56,7 @@ private:
     std::unique_ptr<CommandStack> m_startupStack; // after the report its asset step writes to
     engine::Subscription m_stackProgress;
     engine::Subscription m_stackComplete;
+    bool m_firstViewAsked = false;
 };
 
 } // namespace morsel

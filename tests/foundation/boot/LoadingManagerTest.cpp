@@ -2,10 +2,12 @@
 
 #include "engine/assets/AssetLoader.h"
 #include "engine/core/Time.h"
+#include "engine/render/DrawContext.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Image.h"
 #include "foundation/content/LevelData.h"
 #include "foundation/presentation/SoundManager.h"
@@ -191,14 +193,34 @@ TEST_F(LoadingManagerTest, TheGameSpeaksFrenchOnFrenchDevicesAndEnglishOnAllOthe
     }
 }
 
-// A glyph made on first use stops the frame that first shows its character for a few
-// milliseconds: by the first view, every character of the game's texts and of plain ASCII (the
-// numbers, the names) is made, over the loading screen's frames rather than in one.
-TEST_F(LoadingManagerTest, TheGlyphsOfEveryTextAreMadeWhileTheLoadingScreenStands)
+// Takes what is drawn and forgets it, as a screen would show it.
+class NoScreen final : public engine::DrawContext
 {
-    for (const char* device : {"en", "fr"}) {
+public:
+    void Triangles(const engine::Texture*, engine::Shading, std::span<const engine::DrawVertex>,
+                   std::span<const std::uint16_t>) override
+    {
+    }
+    void BeginMask(const engine::Texture*, std::span<const engine::DrawVertex>,
+                   std::span<const std::uint16_t>, bool) override
+    {
+    }
+    void EndMask() override {}
+};
+
+// A glyph made on first use stops the frame that first shows its character for a few
+// milliseconds: by the first view of a game that draws, every character of its texts and of plain
+// ASCII (the numbers, the names) is made, over the loading screen's frames rather than in one. A
+// run that draws nothing makes none ahead.
+TEST_F(LoadingManagerTest, TheGlyphsOfEveryTextAreMadeWhileTheLoadingScreenIsDrawn)
+{
+    for (const auto& [device, drawing] : {std::pair{"en", true}, {"fr", true}, {"en", false}}) {
         testing_support::GameScene scene;
         scene.services.Device().SetLanguage(device);
+        NoScreen screen;
+        if (drawing)
+            scene.host.SetFrameHooks(
+                {.begin = {}, .advanced = [&] { scene.scene.System<engine::CanvasSystem>().Draw(screen); }});
         const Boot boot(scene);
         scene.services.PublisherRecord().Start({});
         scene.host.Frame();
@@ -221,7 +243,9 @@ TEST_F(LoadingManagerTest, TheGlyphsOfEveryTextAreMadeWhileTheLoadingScreenStand
         EXPECT_NE(missing(), "") << device << ": not all in the first frame";
 
         ASSERT_TRUE(scene.RunUntilLoaded([&] { return boot.home->IsOpened() || boot.game->IsOpened(); }));
-        EXPECT_EQ(missing(), "") << device;
+        EXPECT_EQ(missing().empty(), drawing)
+            << device << (drawing ? " drawn: " : " not drawn: ") << missing();
+        scene.host.SetFrameHooks({});
     }
 }
 
