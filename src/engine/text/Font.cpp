@@ -5,6 +5,8 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_MODULE_H
+#include FT_OUTLINE_H
+#include <cmath>
 
 namespace engine {
 
@@ -57,7 +59,7 @@ Font::~Font()
         FT_Done_FreeType(Library(m_library));
 }
 
-const Glyph& Font::GetGlyph(char32_t code)
+Glyph& Font::Find(char32_t code)
 {
     auto found = m_glyphs.find(code);
     if (found == m_glyphs.end())
@@ -65,14 +67,36 @@ const Glyph& Font::GetGlyph(char32_t code)
     return found->second;
 }
 
+const Glyph& Font::GetGlyph(char32_t code)
+{
+    return Find(code);
+}
+
+const Glyph& Font::GetPicturedGlyph(char32_t code)
+{
+    Glyph& glyph = Find(code);
+    if (!glyph.pictured)
+        Picture(code, glyph);
+    return glyph;
+}
+
+bool Font::HasPicture(char32_t code) const
+{
+    const auto found = m_glyphs.find(code);
+    return found != m_glyphs.end() && found->second.pictured;
+}
+
 bool Font::HasCharacter(char32_t code) const
 {
     return FT_Get_Char_Index(Face(m_face), code) != 0;
 }
 
+// Measured from the outline alone: the field, made only when the glyph is first drawn, covers
+// the pixels the outline touches and the spread around them.
 Glyph Font::MakeGlyph(char32_t code)
 {
     Glyph glyph;
+    glyph.pictured = true; // until a picture is known to be needed
     if (code < 0x20)
         return glyph; // control characters take no room and show nothing
     FT_Face face = Face(m_face);
@@ -80,26 +104,42 @@ Glyph Font::MakeGlyph(char32_t code)
         return glyph;
     FT_GlyphSlot slot = face->glyph;
     glyph.advance = FromFixed(slot->advance.x);
+    if (slot->outline.n_points == 0)
+        return glyph;
+    FT_BBox box{};
+    FT_Outline_Get_CBox(&slot->outline, &box);
+    const glm::vec2 low{std::floor(FromFixed(box.xMin)), std::floor(FromFixed(box.yMin))};
+    const glm::vec2 high{std::ceil(FromFixed(box.xMax)), std::ceil(FromFixed(box.yMax))};
+    glyph.offset = low - kSpread;
+    glyph.size = high - low + 2 * kSpread;
+    glyph.visible = true;
+    glyph.pictured = false;
+    return glyph;
+}
+
+void Font::Picture(char32_t code, Glyph& glyph)
+{
+    glyph.pictured = true;
+    FT_Face face = Face(m_face);
+    FT_GlyphSlot slot = face->glyph;
     // The field comes from the glyph's anti-aliased picture rather than from its outline: the
     // same field within a few levels of 255, made in a quarter of the time.
-    if (slot->outline.n_points == 0 || FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0 ||
-        FT_Render_Glyph(slot, FT_RENDER_MODE_SDF) != 0)
-        return glyph;
+    const bool rendered = FT_Load_Char(face, code, FT_LOAD_NO_HINTING) == 0 &&
+                          FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) == 0 &&
+                          FT_Render_Glyph(slot, FT_RENDER_MODE_SDF) == 0;
     const FT_Bitmap& bitmap = slot->bitmap;
-    if (bitmap.width == 0 || bitmap.rows == 0)
-        return glyph;
+    if (!rendered || bitmap.width == 0 || bitmap.rows == 0) {
+        glyph.visible = false;
+        return;
+    }
     const auto place = m_atlas.Add(static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows),
                                    bitmap.buffer, bitmap.pitch);
     if (!place) {
         Log::Error("The glyph atlas is full");
-        return glyph;
+        glyph.visible = false;
+        return;
     }
     glyph.atlasRect = *place;
-    glyph.size = {static_cast<float>(bitmap.width), static_cast<float>(bitmap.rows)};
-    glyph.offset = {static_cast<float>(slot->bitmap_left),
-                    static_cast<float>(slot->bitmap_top) - glyph.size.y};
-    glyph.visible = true;
-    return glyph;
 }
 
 float Font::Kerning(char32_t left, char32_t right)

@@ -17,12 +17,14 @@ struct Glyph
     glm::vec2 offset{0}; // bottom left of the quad
     glm::vec2 size{0};
     float advance = 0;
-    glm::ivec4 atlasRect{0}; // x, y from the top, width, height in the atlas
+    glm::ivec4 atlasRect{0}; // x, y from the top, width, height in the atlas, once pictured
     bool visible = false;    // spaces have no picture
+    bool pictured = false;   // its field is in the atlas, or has nothing to show
 };
 
 // A TrueType font rendered as signed distance fields into one growing atlas, so
-// text stays sharp at any size and scale. Glyphs are made on first use.
+// text stays sharp at any size and scale. A glyph is measured on first use and its
+// field made when it is first drawn: laying text out never waits for a field.
 class Font
 {
 public:
@@ -37,9 +39,13 @@ public:
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
 
+    // Its measures; the atlas place only once pictured.
     const Glyph& GetGlyph(char32_t code);
-    // Whether that character's glyph is made already; making one takes a few milliseconds.
-    bool HasGlyph(char32_t code) const { return m_glyphs.contains(code); }
+    // With its field in the atlas, made the first time: a millisecond or two. A glyph whose
+    // field cannot be made turns invisible.
+    const Glyph& GetPicturedGlyph(char32_t code);
+    // Whether that character's field is made already.
+    bool HasPicture(char32_t code) const;
     // Whether the font draws that character, rather than its box for a missing one.
     bool HasCharacter(char32_t code) const;
     // Extra advance between two characters, in base pixels.
@@ -51,7 +57,9 @@ public:
 
 private:
     Font() = default;
+    Glyph& Find(char32_t code);
     Glyph MakeGlyph(char32_t code);
+    void Picture(char32_t code, Glyph& glyph);
 
     void* m_library = nullptr; // FreeType's handles, kept out of this header
     void* m_face = nullptr;

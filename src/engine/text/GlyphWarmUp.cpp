@@ -20,7 +20,8 @@ void GlyphWarmUp::Add(std::string_view utf8)
     while (it != utf8.end()) {
         const auto code = static_cast<char32_t>(utf8::unchecked::next(it));
         // The queue holds a few hundred characters at most, read once at boot.
-        if (!m_font->HasGlyph(code) && std::find(m_pending.begin(), m_pending.end(), code) == m_pending.end())
+        if (!m_font->HasPicture(code) &&
+            std::find(m_pending.begin(), m_pending.end(), code) == m_pending.end())
             m_pending.push_back(code);
     }
 }
@@ -28,7 +29,7 @@ void GlyphWarmUp::Add(std::string_view utf8)
 bool GlyphWarmUp::MakeSome(std::size_t count)
 {
     for (; count > 0 && m_next < m_pending.size(); --count)
-        m_font->GetGlyph(m_pending[m_next++]);
+        m_font->GetPicturedGlyph(m_pending[m_next++]);
     if (Pending() > 0)
         return false;
     m_pending.clear();

@@ -9,16 +9,16 @@
 
 namespace engine {
 
-// Makes a font's glyphs ahead of use, a few at a time: a glyph made on first use stops the frame
-// that first lays out or draws its character for a few milliseconds.
+// Makes a font's glyph fields ahead of use, a few at a time: a field made on first use stops the
+// frame that first draws its character for a millisecond or two.
 class GlyphWarmUp
 {
 public:
     explicit GlyphWarmUp(std::shared_ptr<Font> font) : m_font(std::move(font)) {}
 
-    // Queues the characters of a UTF-8 text whose glyphs are not made yet; tags are read as text.
+    // Queues the characters of a UTF-8 text whose fields are not made yet; tags are read as text.
     void Add(std::string_view utf8);
-    // Makes up to that many of the queued glyphs, first queued first; true once none is left.
+    // Makes up to that many of the queued fields, first queued first; true once none is left.
     bool MakeSome(std::size_t count);
     std::size_t Pending() const { return m_pending.size() - m_next; }
 

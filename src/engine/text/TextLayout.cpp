@@ -160,7 +160,6 @@ void TextLayout::Place(const RichText& text, Font& font, const TextStyle& style,
                 const Glyph& glyph = font.GetGlyph(character.code);
                 placed.min = glm::vec2(pen, baseline) + glyph.offset * scale;
                 placed.max = placed.min + glyph.size * scale;
-                placed.atlasRect = glyph.atlasRect;
                 placed.visible = glyph.visible;
             }
             m_glyphs.push_back(placed);

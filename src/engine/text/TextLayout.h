@@ -17,8 +17,7 @@ struct PlacedGlyph
 {
     glm::vec2 min{0}, max{0};         // the picture's quad
     glm::vec2 cellMin{0}, cellMax{0}; // the character's cell, for pointer lookups
-    glm::ivec4 atlasRect{0};
-    int character = 0; // index in the rich text
+    int character = 0;                // index in the rich text
     bool visible = false;
 };
 

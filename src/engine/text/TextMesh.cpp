@@ -20,6 +20,11 @@ void TextMesh::FlushGlyphs(DrawContext& context, const Texture* atlas)
 void TextMesh::Draw(DrawContext& context, const TextLayout& layout, const RichText& text, Font& font,
                     std::span<const std::shared_ptr<Sprite>> sprites, const TextPaint& paint)
 {
+    // Fields first: one made now may grow the atlas, whose size the coordinates below need.
+    for (const PlacedGlyph& placed : layout.Glyphs())
+        if (const RichCharacter& character = text.Characters()[static_cast<std::size_t>(placed.character)];
+            placed.visible && character.sprite < 0)
+            font.GetPicturedGlyph(character.code);
     const Texture* atlas = font.AtlasTexture().get();
     const glm::vec2 atlasSize{static_cast<float>(atlas->Width()), static_cast<float>(atlas->Height())};
     const float size = layout.FontSize();
@@ -66,10 +71,13 @@ void TextMesh::Draw(DrawContext& context, const TextLayout& layout, const RichTe
         color.a *= paint.alpha;
         const glm::vec4 params{glm::vec3(paint.outlineColor), outline};
         const float weight = character.bold || paint.bold ? kBoldWeight : 0;
-        const glm::vec2 uvMin{placed.atlasRect.x / atlasSize.x,
-                              1 - (placed.atlasRect.y + placed.atlasRect.w) / atlasSize.y};
-        const glm::vec2 uvMax{(placed.atlasRect.x + placed.atlasRect.z) / atlasSize.x,
-                              1 - placed.atlasRect.y / atlasSize.y};
+        const Glyph& glyph = font.GetPicturedGlyph(character.code);
+        if (!glyph.visible)
+            continue;
+        const glm::vec2 uvMin{glyph.atlasRect.x / atlasSize.x,
+                              1 - (glyph.atlasRect.y + glyph.atlasRect.w) / atlasSize.y};
+        const glm::vec2 uvMax{(glyph.atlasRect.x + glyph.atlasRect.z) / atlasSize.x,
+                              1 - glyph.atlasRect.y / atlasSize.y};
         const auto base = static_cast<std::uint16_t>(m_vertices.size());
         m_vertices.push_back({corners[0], uvMin, color, params, weight});
         m_vertices.push_back({corners[1], {uvMin.x, uvMax.y}, color, params, weight});

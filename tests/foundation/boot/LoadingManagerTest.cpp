@@ -208,10 +208,10 @@ public:
     void EndMask() override {}
 };
 
-// A glyph made on first use stops the frame that first shows its character for a few
-// milliseconds: by the first view of a game that draws, every character of its texts and of plain
-// ASCII (the numbers, the names) is made, over the loading screen's frames rather than in one. A
-// run that draws nothing makes none ahead.
+// A glyph's field made on first use stops the frame that first draws its character for a
+// millisecond or two: by the first view of a game that draws, every character of its texts and of
+// plain ASCII (the numbers, the names) has its field, made over the loading screen's frames rather
+// than in one. A run that draws nothing makes none.
 TEST_F(LoadingManagerTest, TheGlyphsOfEveryTextAreMadeWhileTheLoadingScreenIsDrawn)
 {
     for (const auto& [device, drawing] : {std::pair{"en", true}, {"fr", true}, {"en", false}}) {
@@ -235,7 +235,7 @@ TEST_F(LoadingManagerTest, TheGlyphsOfEveryTextAreMadeWhileTheLoadingScreenIsDra
         const auto missing = [&] {
             std::string lacking;
             for (const char32_t c : shown)
-                if (!font->HasGlyph(c) &&
+                if (!font->HasPicture(c) &&
                     lacking.find(utf8::utf32to8(std::u32string(1, c))) == std::string::npos)
                     lacking += utf8::utf32to8(std::u32string(1, c));
             return lacking;
