@@ -8,8 +8,9 @@
 namespace engine {
 
 namespace {
+// Sounds up to this long are decoded whole; longer ones are streamed.
 constexpr double kDecodeAheadSeconds = 5;
-}
+} // namespace
 
 AudioClip::AudioClip(std::string name, int channels, int sampleRate, std::int64_t frames)
     : m_name(std::move(name)), m_channels(channels), m_sampleRate(sampleRate), m_frames(frames)
@@ -52,8 +53,8 @@ std::shared_ptr<AudioClip> AudioClip::LoadOgg(const std::filesystem::path& path)
     clip->m_path = path;
     ov_clear(file.get());
     // Short sounds decode now, so their first play is heard from its start; long ones
-    // (music) only when first wanted, rather than sitting decoded and unheard.
-    if (clip->Length() <= kDecodeAheadSeconds)
+    // (music) stream, rather than sitting decoded whole.
+    if (!clip->Streams())
         clip->StartDecoding();
     return clip;
 }
@@ -123,6 +124,20 @@ const std::vector<std::int16_t>& AudioClip::Samples() const
         m_hasSamples = true;
     }
     return m_samples;
+}
+
+bool AudioClip::Streams() const
+{
+    return !m_path.empty() && Length() > kDecodeAheadSeconds;
+}
+
+std::unique_ptr<AudioStream> AudioClip::OpenStream() const
+{
+    if (m_path.empty() || m_streamFailed)
+        return nullptr;
+    auto stream = AudioStream::Open(m_path);
+    m_streamFailed = !stream; // told once; its voices then keep time unheard
+    return stream;
 }
 
 void AudioClip::ReleaseSamples()

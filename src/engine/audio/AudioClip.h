@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/audio/AudioStream.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <future>
@@ -11,7 +13,8 @@ namespace engine {
 
 // A sound: 16-bit samples, mono or stereo. A clip read from a file knows its length
 // at once and decodes its samples in the background when first wanted; once the
-// sound device holds a copy it may let them go, and decodes again if asked.
+// sound device holds a copy it may let them go, and decodes again if asked. A long
+// one (music) is rather streamed to the device, a piece at a time.
 class AudioClip
 {
 public:
@@ -40,6 +43,11 @@ public:
     // Frees the samples of a clip read from a file, for when a copy is held elsewhere.
     void ReleaseSamples();
 
+    // Whether the device should be given the clip in pieces rather than whole.
+    bool Streams() const;
+    // A new stream of the clip from its start; null for a clip not read from a file.
+    std::unique_ptr<AudioStream> OpenStream() const;
+
 private:
     struct Decoded
     {
@@ -57,6 +65,7 @@ private:
     mutable std::future<Decoded> m_decoding;
     mutable std::vector<std::int16_t> m_samples;
     mutable bool m_hasSamples = false; // m_samples holds the whole sound (or what a damaged file gave)
+    mutable bool m_streamFailed = false;
 };
 
 } // namespace engine

@@ -11,6 +11,13 @@
 
 namespace engine {
 
+namespace {
+// A streamed voice keeps this many pieces of its sound queued on the device: two
+// seconds ahead, enough to ride out a slow frame or the slow ticks of a minimised game.
+constexpr int kStreamBuffers = 4;
+constexpr double kStreamPieceSeconds = 0.5;
+} // namespace
+
 struct AudioSystem::Device
 {
     ALCdevice* device = nullptr;
@@ -128,11 +135,13 @@ void AudioSystem::SyncDevice(AudioVoice& voice)
     if (!MakeCurrent())
         return;
     if (!voice.deviceSource) {
-        if (!voice.clip->IsDecoded())
+        if (!voice.clip->Streams() && !voice.clip->IsDecoded())
             return; // the voice keeps time and is heard from where it is once decoded
         Attach(voice);
         if (!voice.deviceSource)
             return;
+    } else if (voice.stream) {
+        FeedStream(voice);
     }
     const float gain = voice.owner->OutputGain(voice.volumeScale);
     if (gain != voice.deviceGain)
@@ -142,24 +151,38 @@ void AudioSystem::SyncDevice(AudioVoice& voice)
         alSourcef(voice.deviceSource, AL_PITCH, voice.devicePitch = pitch);
 }
 
+std::uint32_t AudioSystem::TakeSource()
+{
+    if (!m_freeSources.empty()) {
+        const ALuint source = m_freeSources.back();
+        m_freeSources.pop_back();
+        return source;
+    }
+    ALuint source = 0;
+    alGetError();
+    alGenSources(1, &source);
+    return alGetError() == AL_NO_ERROR ? source : 0;
+}
+
 void AudioSystem::Attach(AudioVoice& voice)
 {
-    const ALuint buffer = BufferOf(voice.clip);
-    if (!buffer)
+    const bool streams = voice.clip->Streams();
+    const ALuint buffer = streams ? 0 : BufferOf(voice.clip);
+    if (!streams && !buffer)
         return;
-    ALuint source = 0;
-    if (!m_freeSources.empty()) {
-        source = m_freeSources.back();
-        m_freeSources.pop_back();
+    const ALuint source = TakeSource();
+    if (!source)
+        return; // every device voice is taken: this one keeps time unheard
+    if (streams) {
+        if (!StartStream(voice, source)) {
+            m_freeSources.push_back(source);
+            return;
+        }
     } else {
-        alGetError();
-        alGenSources(1, &source);
-        if (alGetError() != AL_NO_ERROR)
-            return; // every device voice is taken: this one keeps time unheard
+        alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
+        alSourcei(source, AL_LOOPING, !voice.oneShot && voice.owner->IsLooping() ? AL_TRUE : AL_FALSE);
+        alSourcef(source, AL_SEC_OFFSET, static_cast<float>(voice.position));
     }
-    alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
-    alSourcei(source, AL_LOOPING, !voice.oneShot && voice.owner->IsLooping() ? AL_TRUE : AL_FALSE);
-    alSourcef(source, AL_SEC_OFFSET, static_cast<float>(voice.position));
     voice.deviceSource = source;
     voice.deviceGain = -1;
     voice.devicePitch = -1;
@@ -167,12 +190,73 @@ void AudioSystem::Attach(AudioVoice& voice)
         alSourcePlay(source);
 }
 
+bool AudioSystem::StartStream(AudioVoice& voice, std::uint32_t source)
+{
+    voice.stream = voice.clip->OpenStream();
+    if (!voice.stream)
+        return false;
+    voice.stream->Seek(voice.position);
+    voice.streamBuffers.resize(kStreamBuffers);
+    alGetError();
+    alGenBuffers(kStreamBuffers, voice.streamBuffers.data());
+    if (alGetError() != AL_NO_ERROR) {
+        voice.streamBuffers.clear();
+        voice.stream.reset();
+        return false;
+    }
+    alSourcei(source, AL_LOOPING, AL_FALSE); // the stream itself goes round
+    for (ALuint buffer : voice.streamBuffers) {
+        if (!FillStreamBuffer(voice, buffer))
+            break;
+        alSourceQueueBuffers(source, 1, &buffer);
+    }
+    return true;
+}
+
+bool AudioSystem::FillStreamBuffer(AudioVoice& voice, std::uint32_t buffer)
+{
+    const int channels = voice.stream->Channels();
+    const int rate = voice.stream->SampleRate();
+    m_streamPiece.resize(static_cast<std::size_t>(rate * kStreamPieceSeconds) * channels);
+    const bool loops = !voice.oneShot && voice.owner->IsLooping();
+    const std::size_t samples = voice.stream->Read(m_streamPiece, loops);
+    if (samples == 0)
+        return false;
+    alBufferData(buffer, channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, m_streamPiece.data(),
+                 static_cast<ALsizei>(samples * sizeof(std::int16_t)), rate);
+    return true;
+}
+
+void AudioSystem::FeedStream(AudioVoice& voice)
+{
+    ALint played = 0;
+    alGetSourcei(voice.deviceSource, AL_BUFFERS_PROCESSED, &played);
+    for (; played > 0; --played) {
+        ALuint buffer = 0;
+        alSourceUnqueueBuffers(voice.deviceSource, 1, &buffer);
+        if (FillStreamBuffer(voice, buffer))
+            alSourceQueueBuffers(voice.deviceSource, 1, &buffer);
+    }
+    if (voice.paused)
+        return;
+    ALint state = 0;
+    ALint queued = 0;
+    alGetSourcei(voice.deviceSource, AL_SOURCE_STATE, &state);
+    alGetSourcei(voice.deviceSource, AL_BUFFERS_QUEUED, &queued);
+    if (state == AL_STOPPED && queued > 0)
+        alSourcePlay(voice.deviceSource); // it ran dry while the game stalled: go on
+}
+
 void AudioSystem::Detach(AudioVoice& voice)
 {
     if (!voice.deviceSource || !MakeCurrent())
         return;
     alSourceStop(voice.deviceSource);
-    alSourcei(voice.deviceSource, AL_BUFFER, 0);
+    alSourcei(voice.deviceSource, AL_BUFFER, 0); // also takes a stream's pieces off its queue
+    if (!voice.streamBuffers.empty())
+        alDeleteBuffers(static_cast<ALsizei>(voice.streamBuffers.size()), voice.streamBuffers.data());
+    voice.streamBuffers.clear();
+    voice.stream.reset();
     m_freeSources.push_back(voice.deviceSource);
     voice.deviceSource = 0;
 }

@@ -45,6 +45,11 @@ private:
     void Attach(AudioVoice& voice);
     void Detach(AudioVoice& voice);
     std::uint32_t BufferOf(const std::shared_ptr<AudioClip>& clip);
+    std::uint32_t TakeSource();
+    bool StartStream(AudioVoice& voice, std::uint32_t source);
+    // Decodes the voice's next piece into the buffer; false once its sound has ended.
+    bool FillStreamBuffer(AudioVoice& voice, std::uint32_t buffer);
+    void FeedStream(AudioVoice& voice);
     bool MakeCurrent() const;
 
     struct Device;
@@ -55,6 +60,7 @@ private:
     std::vector<std::unique_ptr<AudioVoice>> m_voices;
     std::vector<std::uint32_t> m_freeSources;
     std::map<const AudioClip*, Buffer> m_buffers;
+    std::vector<std::int16_t> m_streamPiece; // a streamed piece on its way to the device
 };
 
 } // namespace engine

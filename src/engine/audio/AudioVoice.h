@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/audio/AudioStream.h"
+
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace engine {
 
@@ -21,6 +24,9 @@ struct AudioVoice
     std::uint32_t deviceSource = 0; // 0 without a device, or while the clip decodes
     float deviceGain = -1;
     float devicePitch = -1;
+    // A streamed clip: where its pieces come from, and the device buffers they take turns in.
+    std::unique_ptr<AudioStream> stream;
+    std::vector<std::uint32_t> streamBuffers;
 };
 
 } // namespace engine
