@@ -86,6 +86,23 @@ Texture::Reloader PageReloader(glm::ivec2 pageSize, std::vector<std::pair<std::s
     };
 }
 
+// Paints a page from the files its pictures came from, one padded picture at a time,
+// for a page known only by the sizes of its pictures.
+Texture::Painter PagePainter(std::vector<std::pair<std::string, glm::ivec2>> sources, int padding)
+{
+    return [sources = std::move(sources), padding](const Texture::PaintRegion& paint) {
+        for (const auto& [path, corner] : sources)
+            if (auto image = ReadPng(path)) {
+                const int width = image->width + 2 * padding;
+                const int height = image->height + 2 * padding;
+                std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
+                Blit(pixels, width, *image, {0, 0}, padding);
+                image.reset(); // copied: only the padded picture is held while it is painted
+                paint(corner.x, corner.y, width, height, pixels);
+            }
+    };
+}
+
 } // namespace
 
 SpriteAtlas SpriteAtlas::Pack(std::vector<AtlasEntry> entries, const AtlasOptions& options)
@@ -123,10 +140,9 @@ SpriteAtlas SpriteAtlas::Pack(std::vector<AtlasEntry> entries, const AtlasOption
             if (reloadable)
                 texture->SetReloader(PageReloader({width, height}, std::move(sources), options.padding));
         } else {
-            // Sizes only: the page is put together from its files when first drawn.
-            texture = Texture::FromReloader(
-                width, height, PageReloader({width, height}, std::move(sources), options.padding),
-                options.texture);
+            // Sizes only: the page is painted from its files when first drawn.
+            texture = Texture::FromPainter(width, height, PagePainter(std::move(sources), options.padding),
+                                           options.texture);
         }
         for (std::size_t index : page.sprites) {
             AtlasEntry& entry = entries[index];

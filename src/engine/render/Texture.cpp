@@ -48,6 +48,13 @@ std::shared_ptr<Texture> Texture::FromReloader(int width, int height, Reloader r
     return texture;
 }
 
+std::shared_ptr<Texture> Texture::FromPainter(int width, int height, Painter painter, TextureOptions options)
+{
+    std::shared_ptr<Texture> texture(new Texture(width, height, options));
+    texture->m_painter = std::move(painter);
+    return texture;
+}
+
 std::shared_ptr<Texture> Texture::FromPngFile(const std::string& path, TextureOptions options)
 {
     auto image = ReadPng(path);
@@ -94,6 +101,24 @@ void Texture::Resize(int width, int height)
     m_gpuResized = true;
 }
 
+void Texture::PaintOnGpu() const
+{
+    const GLenum format = m_options.singleValue ? GL_RED : GL_RGBA;
+    const std::size_t bytes = BytesPerPixel();
+    // Cleared a band at a time: the driver's storage starts undefined, and the gaps
+    // between regions reach the smaller mip levels.
+    constexpr int kClearRows = 64;
+    const std::vector<std::uint8_t> clear(static_cast<std::size_t>(m_width) * kClearRows * bytes);
+    for (int y = 0; y < m_height; y += kClearRows)
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, m_width, std::min(kClearRows, m_height - y), format,
+                        GL_UNSIGNED_BYTE, clear.data());
+    m_painter([&](int x, int y, int width, int height, std::vector<std::uint8_t>& rgba) {
+        if (!m_options.premultiplied && !m_options.singleValue)
+            Premultiply(rgba.data(), static_cast<std::size_t>(width) * height);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, format, GL_UNSIGNED_BYTE, rgba.data());
+    });
+}
+
 std::uint32_t Texture::GpuHandle() const
 {
     const std::uint32_t generation = GpuContext::Generation();
@@ -109,6 +134,7 @@ std::uint32_t Texture::GpuHandle() const
         return m_gpuHandle;
     if (m_pixels.empty() && m_reload)
         TakePixels(m_reload());
+    const bool painted = m_pixels.empty() && m_painter;
 
     GLuint name = m_gpuHandle;
     const bool fresh = name == 0;
@@ -119,7 +145,7 @@ std::uint32_t Texture::GpuHandle() const
     glPixelStorei(GL_UNPACK_ALIGNMENT, m_options.singleValue ? 1 : 4);
     if (fresh || m_gpuResized) {
         glTexImage2D(GL_TEXTURE_2D, 0, m_options.singleValue ? GL_R8 : GL_RGBA8, m_width, m_height, 0, format,
-                     GL_UNSIGNED_BYTE, m_pixels.data());
+                     GL_UNSIGNED_BYTE, painted ? nullptr : m_pixels.data());
         if (m_options.singleValue)
             for (const GLenum channel :
                  {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
@@ -133,9 +159,11 @@ std::uint32_t Texture::GpuHandle() const
                                                 : GL_NEAREST_MIPMAP_NEAREST;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magnify);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minify);
-    } else {
+    } else if (!painted) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, m_width, m_height, format, GL_UNSIGNED_BYTE, m_pixels.data());
     }
+    if (painted)
+        PaintOnGpu();
     if (m_options.mipmaps)
         glGenerateMipmap(GL_TEXTURE_2D);
     m_gpuHandle = name;

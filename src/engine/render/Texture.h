@@ -27,6 +27,13 @@ public:
     // Makes the pixels again, in the layout given at creation (straight unless the
     // options say premultiplied).
     using Reloader = std::function<std::vector<std::uint8_t>()>;
+    // Takes one region of a texture being painted: its place (y from the top) and
+    // its rows, in the layout given at creation; it may change them.
+    using PaintRegion =
+        std::function<void(int x, int y, int width, int height, std::vector<std::uint8_t>& rgba)>;
+    // Makes the pixels a region at a time, so that no copy of the whole texture is
+    // ever held: what no region covers stays clear.
+    using Painter = std::function<void(const PaintRegion& paint)>;
 
     // RGBA8 rows from the top, straight unless the options say premultiplied; the
     // texture keeps them premultiplied, which is how the renderer blends.
@@ -35,6 +42,10 @@ public:
     // A texture whose pixels are made only when it is first uploaded.
     static std::shared_ptr<Texture> FromReloader(int width, int height, Reloader reload,
                                                  TextureOptions options = {});
+    // The same, painted straight into the GPU's copy a region at a time (again for a
+    // new context). Its pixels are never held on the CPU. Not for Update or Resize.
+    static std::shared_ptr<Texture> FromPainter(int width, int height, Painter painter,
+                                                TextureOptions options = {});
     // Decodes a PNG; null (with a log line) when it cannot.
     static std::shared_ptr<Texture> FromPngFile(const std::string& path, TextureOptions options = {});
 
@@ -66,6 +77,8 @@ private:
     Texture(int width, int height, TextureOptions options);
     // Keeps the pixels premultiplied and of the texture's size.
     void TakePixels(std::vector<std::uint8_t> rgba) const;
+    // Clears the bound GPU texture, then lets the painter fill it.
+    void PaintOnGpu() const;
     std::size_t BytesPerPixel() const { return m_options.singleValue ? 1 : 4; }
 
     int m_width = 0;
@@ -73,6 +86,7 @@ private:
     TextureOptions m_options;
     mutable std::vector<std::uint8_t> m_pixels;
     Reloader m_reload;
+    Painter m_painter;
     mutable std::uint32_t m_gpuHandle = 0;
     mutable std::uint32_t m_gpuGeneration = 0;
     mutable bool m_gpuStale = true;

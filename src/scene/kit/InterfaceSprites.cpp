@@ -57,7 +57,9 @@ bool InterfaceSprites::Load(const std::filesystem::path& assets)
         }
         std::sort(files.begin(), files.end());
         for (const auto& file : files) {
-            auto image = engine::ReadPng(file.string());
+            // Only the size: the page reads its pictures when first drawn, so that they are
+            // never all decoded at once beside the page they make.
+            auto image = engine::ReadPngSize(file.string());
             if (!image)
                 continue;
             const std::string stem = file.stem().string();

@@ -213,4 +213,54 @@ TEST_F(TextureTest, APageKnownBySizesReadsItsFilesWhenDrawnAndAgainInANewContext
     std::filesystem::remove_all(folder);
 }
 
+// Pictures with gradients and soft edges, so that premultiplying, padding and the
+// mip levels all show in what is drawn.
+PixelImage Gradient(int width, int height, int seed)
+{
+    PixelImage image{width, height, {}};
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.rgba.insert(image.rgba.end(), {static_cast<std::uint8_t>(x * 255 / width),
+                                                 static_cast<std::uint8_t>(seed * 60),
+                                                 static_cast<std::uint8_t>(y * 255 / height),
+                                                 static_cast<std::uint8_t>((x + y + seed * 37) * 97 % 256)});
+    return image;
+}
+
+TEST_F(TextureTest, APagePaintedFromItsFilesDrawsExactlyAsOneGivenItsPixels)
+{
+    const auto folder = std::filesystem::temp_directory_path() / "atlas_painted";
+    std::filesystem::create_directories(folder);
+    std::vector<AtlasEntry> decoded;
+    std::vector<AtlasEntry> sized;
+    for (int i = 0; i < 5; ++i) {
+        const std::string name = "picture" + std::to_string(i);
+        const std::string path = (folder / (name + ".png")).string();
+        ASSERT_TRUE(WritePng(path, Gradient(30 + 7 * i, 20 + 5 * i, i)));
+        decoded.push_back({.name = name, .image = *ReadPng(path)});
+        sized.push_back({.name = name, .image = *ReadPngSize(path), .source = path});
+    }
+    const SpriteAtlas given =
+        SpriteAtlas::Pack(std::move(decoded), {.pageSize = 128, .padding = 2, .texture = {}});
+    const SpriteAtlas painted =
+        SpriteAtlas::Pack(std::move(sized), {.pageSize = 128, .padding = 2, .texture = {}});
+    ASSERT_EQ(painted.Pages().size(), given.Pages().size());
+    const auto draw = [&](const SpriteAtlas& atlas, float scale) {
+        BeginFrame({0.2f, 0.4f, 0.6f, 1});
+        for (int i = 0; i < 5; ++i) {
+            const Sprite& sprite = *atlas.Find("picture" + std::to_string(i));
+            const glm::vec2 corner{static_cast<float>(i % 3) * 21, static_cast<float>(i / 3) * 30};
+            DrawSprite(*renderer, sprite, corner, corner + sprite.Size() * scale);
+        }
+        EndFrame();
+        return frame.rgba;
+    };
+    for (const float scale : {1.0f, 0.3f, 0.11f}) {
+        const auto expected = draw(given, scale);
+        EXPECT_EQ(draw(painted, scale), expected) << "drawn at " << scale;
+    }
+    EXPECT_TRUE(painted.Pages()[0]->Pixels().empty()); // never held on this side
+    std::filesystem::remove_all(folder);
+}
+
 } // namespace
