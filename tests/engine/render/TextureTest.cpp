@@ -249,7 +249,8 @@ TEST_F(TextureTest, APagePaintedFromItsFilesDrawsExactlyAsOneGivenItsPixels)
         BeginFrame({0.2f, 0.4f, 0.6f, 1});
         for (int i = 0; i < 5; ++i) {
             const Sprite& sprite = *atlas.Find("picture" + std::to_string(i));
-            const glm::vec2 corner{static_cast<float>(i % 3) * 21, static_cast<float>(i / 3) * 30};
+            const int row = i / 3;
+            const glm::vec2 corner{static_cast<float>(i % 3) * 21, static_cast<float>(row) * 30};
             DrawSprite(*renderer, sprite, corner, corner + sprite.Size() * scale);
         }
         EndFrame();
