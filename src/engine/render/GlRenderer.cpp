@@ -11,7 +11,10 @@ namespace engine {
 
 namespace {
 constexpr std::size_t kMaxBatchVertices = std::numeric_limits<std::uint16_t>::max();
-}
+// Large enough that the driver makes its levels the way it makes a page's: below a few texels
+// it takes another path, and a page's first levels would still build their program.
+constexpr int kPrimerSide = 64;
+} // namespace
 
 GlRenderer::Program::Program(int shading)
     : program(BatchShader::Vertex, BatchShader::Fragment(shading)), viewport(program.Uniform("u_viewport"))
@@ -25,6 +28,7 @@ GlRenderer::GlRenderer()
     for (int shading = 0; shading < BatchShader::VariantCount; ++shading)
         m_programs.push_back(std::make_unique<Program>(shading));
     m_white = Texture::FromPixels(1, 1, {255, 255, 255, 255}, {.mipmaps = false, .premultiplied = true});
+    PrimeMipmaps();
 
     glGenVertexArrays(1, &m_vertexArray);
     glGenBuffers(1, &m_vertexBuffer);
@@ -46,6 +50,21 @@ GlRenderer::GlRenderer()
     glBindVertexArray(0);
     m_vertices.reserve(4096);
     m_indices.reserve(6144);
+}
+
+// A software driver builds its program for making a texture's smaller levels the first time it
+// makes them, for each wrap: a tenth of a second on a large page that would otherwise land in the
+// frame that first draws it. A small texture of each kind has it built before any frame.
+void GlRenderer::PrimeMipmaps()
+{
+    for (const bool repeat : {false, true}) {
+        const auto texture =
+            Texture::FromPixels(kPrimerSide, kPrimerSide,
+                                std::vector<std::uint8_t>(std::size_t{kPrimerSide} * kPrimerSide * 4, 255),
+                                {.repeat = repeat, .premultiplied = true});
+        if (texture->GpuHandle() != 0)
+            ++m_primedMipmaps;
+    }
 }
 
 GlRenderer::~GlRenderer()

@@ -37,6 +37,8 @@ public:
     bool PostProcessing() const { return m_postProcessing; }
     // GL draw calls since BeginFrame, mask shapes and the finishing pass included.
     int DrawCalls() const { return m_drawCalls; }
+    // Kinds of mipmapped texture (clamped, repeating) whose level making the driver built at start.
+    int PrimedMipmaps() const { return m_primedMipmaps; }
 
     void Triangles(const Texture* texture, Shading shading, std::span<const DrawVertex> vertices,
                    std::span<const std::uint16_t> indices) override;
@@ -61,6 +63,7 @@ private:
         bool inverted = false;
     };
 
+    void PrimeMipmaps();
     void Append(std::span<const DrawVertex> vertices, std::span<const std::uint16_t> indices);
     void Flush();
     // Changes the stencil with a shape: only pixels at `level` are touched.
@@ -99,6 +102,7 @@ private:
     bool m_postProcessing = false;
     bool m_postActive = false;
     int m_drawCalls = 0;
+    int m_primedMipmaps = 0;
 };
 
 } // namespace engine

@@ -113,3 +113,8 @@ TEST_F(GlRendererTest, PostProcessingWarmsTheMiddleAndDarkensTheCorners)
 }
 
 } // namespace
+
+TEST_F(GlRendererTest, HasTheDriverBuildMipmapMakingForBothWrapsBeforeItsFirstFrame)
+{
+    EXPECT_EQ(renderer->PrimedMipmaps(), 2);
+}

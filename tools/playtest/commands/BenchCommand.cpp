@@ -81,6 +81,10 @@ Run Play(const Common& common, bool draw)
     Run run;
     Session session(common.assets, {.width = 540, .height = 960, .safeArea = {0, 0, 540, 960}}, common.seed);
     session.scene.System<engine::AssetLoader>().SetSynchronous(true);
+    // The boot and home are drawn, uncounted, as a player sees them before the level: what the
+    // game does ahead while the loading screen stands is done ahead here too.
+    if (draw)
+        session.host.SetFrameHooks({.begin = {}, .advanced = [&session] { session.host.Draw(); }});
     if (!session.BootGame()) {
         run.failed = true;
         return run;
@@ -157,6 +161,7 @@ int RunBench(const Common& common)
         {"update_work_p99_ms", Percentile(drawn.updateWork, 0.99)},
         {"update_max_ms", headless.updateMax},
         {"frame_p99_ms", Percentile(drawn.frame, 0.99)},
+        {"frame_max_ms", std::ranges::max(drawn.frame)},
         {"draw_calls_max", drawn.drawCallsMax},
         {"headless_speedup", headless.realSeconds > 0 ? gameSeconds / headless.realSeconds : 0},
     };
