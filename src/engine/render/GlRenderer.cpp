@@ -27,6 +27,9 @@ GlRenderer::GlRenderer()
 {
     for (int shading = 0; shading < BatchShader::VariantCount; ++shading)
         m_programs.push_back(std::make_unique<Program>(shading));
+    // Every program is linked: the driver may let go of the tables it compiles with
+    // (several megabytes in a software driver), and make them again if ever asked.
+    glReleaseShaderCompiler();
     m_white = Texture::FromPixels(1, 1, {255, 255, 255, 255}, {.mipmaps = false, .premultiplied = true});
     PrimeMipmaps();
 
