@@ -101,9 +101,24 @@ void AudioSystem::SetPaused(AudioVoice& voice, bool paused)
         paused ? alSourcePause(voice.deviceSource) : alSourcePlay(voice.deviceSource);
 }
 
+void AudioSystem::SetDeviceAsleep(bool asleep)
+{
+    if (asleep == m_asleep)
+        return;
+    m_asleep = asleep;
+    if (!m_device || alcIsExtensionPresent(m_device->device, "ALC_SOFT_pause_device") != ALC_TRUE)
+        return;
+    using DeviceCall = void(ALC_APIENTRY*)(ALCdevice*);
+    const auto call = reinterpret_cast<DeviceCall>(
+        alcGetProcAddress(m_device->device, asleep ? "alcDevicePauseSOFT" : "alcDeviceResumeSOFT"));
+    if (call)
+        call(m_device->device);
+}
+
 void AudioSystem::OnFrame(FramePhase phase)
 {
-    if (phase == FramePhase::BeforeUpdate && !m_voices.empty())
+    // Asleep, the voices stand still with the device, so that both wake at the same place.
+    if (phase == FramePhase::BeforeUpdate && !m_voices.empty() && !m_asleep)
         Advance(m_scene.Clock().unscaledDeltaTime);
 }
 

@@ -30,6 +30,10 @@ public:
     void StopVoice(AudioVoice& voice);
     void SetPaused(AudioVoice& voice, bool paused);
     void StopVoicesOf(const AudioSource& owner);
+    // Stops the device's mixing while the game cannot be seen, as a phone's game falls silent
+    // in the background; the voices go on where they were once it wakes.
+    void SetDeviceAsleep(bool asleep);
+    bool IsDeviceAsleep() const { return m_asleep; }
 
     void OnFrame(FramePhase phase) override;
 
@@ -57,6 +61,7 @@ private:
     Scene& m_scene;
     AudioMixer m_mixer;
     std::unique_ptr<Device> m_device; // none: silence
+    bool m_asleep = false;
     std::vector<std::unique_ptr<AudioVoice>> m_voices;
     std::vector<std::uint32_t> m_freeSources;
     std::map<const AudioClip*, Buffer> m_buffers;

@@ -1,5 +1,6 @@
 #include "engine/platform/Host.h"
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Window.h"
 
@@ -51,6 +52,11 @@ void Host::Run()
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     for (;;) {
         const bool minimized = m_window.IsMinimized();
+        if (minimized != m_minimized) {
+            m_minimized = minimized;
+            if (auto* audio = m_scene.FindSystem<AudioSystem>())
+                audio->SetDeviceAsleep(minimized);
+        }
         m_scene.Input().Clear();
         if (!HandleEvents(minimized))
             break;

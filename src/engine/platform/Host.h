@@ -32,6 +32,7 @@ private:
     DrawScene m_draw;
     HostServices m_services;
     bool m_focused = true;
+    bool m_minimized = false;
 };
 
 } // namespace engine

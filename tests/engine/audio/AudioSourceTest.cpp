@@ -68,6 +68,22 @@ TEST_F(AudioSourceTest, PlaysOnTheSilentDeviceAndStopsAtTheClipsEnd)
     EXPECT_FALSE(m_source->IsPlaying());
 }
 
+TEST_F(AudioSourceTest, AnAsleepDeviceHoldsItsVoicesWhereTheyWereUntilItWakes)
+{
+    m_source->Play();
+    Frame();
+    Audio().SetDeviceAsleep(true);
+    for (int i = 0; i < 10; ++i) // far past the clip's end, had it played on
+        Frame();
+    EXPECT_TRUE(m_source->IsPlaying());
+    EXPECT_NEAR(m_source->Time(), 0.1, 1e-6);
+    Audio().SetDeviceAsleep(false);
+    Frame();
+    EXPECT_NEAR(m_source->Time(), 0.2, 1e-6);
+    Frame();
+    EXPECT_FALSE(m_source->IsPlaying());
+}
+
 TEST_F(AudioSourceTest, LoopsPausesAndStopsWithItsObject)
 {
     m_source->SetLoop(true);
