@@ -13,9 +13,10 @@ namespace engine {
 
 namespace {
 // A streamed voice keeps this many pieces of its sound queued on the device: two
-// seconds ahead, enough to ride out a slow frame or the slow ticks of a minimised game.
-constexpr int kStreamBuffers = 4;
-constexpr double kStreamPieceSeconds = 0.5;
+// seconds ahead, enough to ride out a slow frame. The pieces are short because each is
+// decoded within a frame's work: half a second of music took a millisecond of it.
+constexpr int kStreamBuffers = 20;
+constexpr double kStreamPieceSeconds = 0.1;
 } // namespace
 
 struct AudioSystem::Device
