@@ -120,11 +120,23 @@ TEST_F(LoadingManagerTest, TheBootShowsTheLoadingScreenWaitsForConsentThenOpensH
 
     game.services.PublisherRecord().Start({.ads = true, .analytics = true});
     EXPECT_TRUE(Logged("EXECUTING : InitAssetsCommandAction"));
-    game.host.Run(0.3f);
-    EXPECT_FLOAT_EQ(boot.bar->FillAmount(), 0.5f) << "one of two steps done";
+    // The assets load on threads of their own: on a busy machine they can be done within the
+    // bar's own move, so the moment they are is noted frame by frame.
+    double assetsDone = -1;
+    const auto noteAssetsDone = [&] {
+        if (assetsDone < 0 && Logged("Loaded assets in "))
+            assetsDone = engine::Time::Now();
+        return assetsDone >= 0;
+    };
+    for (const double until = engine::Time::Now() + 0.3; engine::Time::Now() < until;) {
+        game.host.Frame();
+        noteAssetsDone();
+    }
+    if (assetsDone < 0) {
+        EXPECT_FLOAT_EQ(boot.bar->FillAmount(), 0.5f) << "one of two steps done";
+    }
 
-    ASSERT_TRUE(game.RunUntilLoaded([&] { return Logged("Loaded assets in "); }));
-    const double assetsDone = engine::Time::Now();
+    ASSERT_TRUE(game.RunUntilLoaded(noteAssetsDone));
     EXPECT_TRUE(PlayerData::IsLoaded());
     game.host.Run(0.3f);
     EXPECT_FLOAT_EQ(boot.bar->FillAmount(), 1);
