@@ -33,7 +33,6 @@ public:
     // Stops the device's mixing while the game cannot be seen, as a phone's game falls silent
     // in the background; the voices go on where they were once it wakes.
     void SetDeviceAsleep(bool asleep);
-    bool IsDeviceAsleep() const { return m_asleep; }
 
     void OnFrame(FramePhase phase) override;
 

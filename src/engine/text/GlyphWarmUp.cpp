@@ -1,7 +1,8 @@
 #include "engine/text/GlyphWarmUp.h"
 
+#include "engine/text/ValidUtf8.h"
+
 #include <algorithm>
-#include <iterator>
 #include <string>
 #include <utf8.h>
 
@@ -11,11 +12,8 @@ void GlyphWarmUp::Add(std::string_view utf8)
 {
     if (!m_font)
         return;
-    std::string valid;
-    if (utf8::find_invalid(utf8.begin(), utf8.end()) != utf8.end()) {
-        utf8::replace_invalid(utf8.begin(), utf8.end(), std::back_inserter(valid));
-        utf8 = valid;
-    }
+    std::string repaired;
+    utf8 = ValidUtf8(utf8, repaired);
     auto it = utf8.begin();
     while (it != utf8.end()) {
         const auto code = static_cast<char32_t>(utf8::unchecked::next(it));

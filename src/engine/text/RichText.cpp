@@ -1,5 +1,7 @@
 #include "engine/text/RichText.h"
 
+#include "engine/text/ValidUtf8.h"
+
 #include <algorithm>
 #include <charconv>
 #include <optional>
@@ -43,11 +45,8 @@ void RichText::Parse(std::string_view utf8, bool literal)
     m_openLinks.clear();
     m_bold = m_wave = 0;
 
-    std::string valid;
-    if (utf8::find_invalid(utf8.begin(), utf8.end()) != utf8.end()) {
-        utf8::replace_invalid(utf8.begin(), utf8.end(), std::back_inserter(valid));
-        utf8 = valid;
-    }
+    std::string repaired;
+    utf8 = ValidUtf8(utf8, repaired);
     auto it = utf8.begin();
     while (it != utf8.end()) {
         if (!literal && *it == '<') {
